@@ -1,0 +1,27 @@
+// fishing: the game's executable.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "fishing: " << parsed.error << "\nTry 'fishing --help'.\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  app::Application application(parsed.options);
+  if (!parsed.options.headless) {
+    std::cerr << "fishing: this build has no window yet; run with --headless\n";
+    return 1;
+  }
+  return application.RunHeadless(std::cout);
+}

@@ -1,0 +1,208 @@
+#pragma once
+// The engine context: clock, random source, log, preference store, resources, scenes, the
+// object registry and the frame loop. One context per run; tests make their own and step it.
+//
+// The frame contract (Step):
+//   1. the clock advances; systems begin the frame (input settles)
+//   2. Start for components enabled since the last frame, before any of their updates
+//   3. fixed steps owed (0.02 s of game time each; none while the time scale is 0):
+//      FixedUpdate, then the systems' fixed step (physics and its trigger/contact callbacks)
+//   4. Update; then routines resume, delayed calls fire, systems update (tweens, particles)
+//   5. LateUpdate, systems' late update
+//   6. deferred destroys (OnDisable, OnDestroy), then a requested scene load, systems end frame
+// Awake runs when a component is added to an active object (after the builder, during a scene
+// build); a component on an inactive object wakes when the object first becomes active.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/ResourceStore.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  struct Options {
+    std::uint32_t seed = 1;
+    bool developmentBuild = false;
+    std::filesystem::path dataDir = "data";
+    std::unique_ptr<PreferenceStore> prefs;  // an in-memory store when empty
+  };
+
+  Engine();
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The context of code that has no object at hand (static helpers of the game).
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  void SetPreferenceStore(std::unique_ptr<PreferenceStore> prefs);
+  ResourceStore& resources() { return resources_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayed_; }
+
+  bool isDevelopmentBuild() const { return developmentBuild_; }
+  void SetDevelopmentBuild(bool dev) { developmentBuild_ = dev; }
+
+  // The device's language, spelled as the game's language files are named ("English").
+  const std::string& systemLanguage() const { return systemLanguage_; }
+  void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+
+  // One frame of realDelta seconds of real time.
+  void Step(double realDelta);
+  // The application pauses or resumes (focus lost, app sent to the background).
+  void SetApplicationPaused(bool paused);
+  // The application quits: quit callbacks, then the preference store is saved.
+  void Quit();
+  // Game code asks to leave; the front end ends its loop when it sees this.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void Destroy(GameObject* object, float delaySeconds);
+  // An active object by name or by "Root/Child" path.
+  GameObject* Find(std::string_view path) const;
+  GameObject* FindIncludingInactive(std::string_view path) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+  }
+
+  // Systems are made on first use; a test may install its own beforehand.
+  template <class T>
+  T& System() {
+    if (T* found = FindSystem<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T* raw = made.get();
+    AddSystem(typeid(T), std::move(made));
+    return *raw;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systemIndex_.find(typeid(T));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+  }
+  template <class T>
+  T& SetSystem(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    AddSystem(typeid(T), std::move(system));
+    return *raw;
+  }
+
+  // Platform services behind interfaces (network time, ads, notifications ...).
+  template <class T>
+  T* Service() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void SetService(std::shared_ptr<T> service) {
+    services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+
+  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void ForEachSystem(void (EngineSystem::*hook)());
+
+  void OnComponentAttached(Component& component);
+  void Awaken(Component& component);
+  void ActivateTree(GameObject& object);
+  void DeactivateTree(GameObject& object);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void RunPendingStarts();
+  void ForEachLive(void (Component::*hook)());
+  void FlushDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Compact();
+  void BeginSceneBuild() { ++building_; }
+  void EndSceneBuild(Scene& scene);
+  void DestroySceneObjects(const Scene& scene);
+  void DestroyEverything();
+
+  Engine* previous_;
+  Clock clock_;
+  Random random_;
+  Log log_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  ResourceStore resources_;
+  bool developmentBuild_;
+  std::string systemLanguage_ = "English";
+  bool quitRequested_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // every attached component, in attach order
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+  std::vector<TimedDestroy> timedDestroys_;
+  int building_ = 0;
+  bool componentsDirty_ = false;
+
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, std::size_t> systemIndex_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+  // Declared last: they hold references to the members above.
+  RoutineScheduler routines_;
+  DelayedCalls delayed_;
+  SceneManager scenes_;
+};
+
+}  // namespace engine

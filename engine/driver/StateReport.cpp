@@ -1,0 +1,19 @@
+#include "engine/driver/StateReport.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+nlohmann::json BasicState(Engine& engine) {
+  nlohmann::json state;
+  state["scene"] = engine.scenes().GetActiveScene().name();
+  state["timeScale"] = engine.clock().timeScale();
+  state["gameTime"] = engine.clock().time();
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& [key, value] : engine.prefs().values())
+    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  state["prefs"] = prefs;
+  return state;
+}
+
+}  // namespace engine

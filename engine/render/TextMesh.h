@@ -1,0 +1,23 @@
+#pragma once
+// Text drawn in the 3D world (labels over objects), as opposed to a UI text.
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class TextMesh : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  const Color& color() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+
+ private:
+  std::string text_;
+  Color color_ = colors::white;
+};
+
+}  // namespace engine
