@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -70,6 +71,9 @@ class Engine {
 
   bool isDevelopmentBuild() const { return developmentBuild_; }
   void SetDevelopmentBuild(bool dev) { developmentBuild_ = dev; }
+
+  // The drawing surface; the front end updates it when the window changes.
+  Screen& screen() { return screen_; }
 
   // The device's language, spelled as the game's language files are named ("English").
   const std::string& systemLanguage() const { return systemLanguage_; }
@@ -179,6 +183,7 @@ class Engine {
   ResourceStore resources_;
   bool developmentBuild_;
   std::string systemLanguage_ = "English";
+  Screen screen_;
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
