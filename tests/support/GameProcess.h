@@ -1,0 +1,62 @@
+#pragma once
+// Runs the real game binary for end-to-end tests. The arguments are fixed strings written by
+// the tests themselves, never outside input.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+struct GameRun {
+  int exitCode;
+  std::string out;  // standard output and standard error together
+};
+
+inline GameRun RunGame(const std::string& args, const std::string& stdinText = "") {
+  std::string command = std::string(FISHING_BINARY) + " " + args + " 2>&1";
+  std::filesystem::path input;
+  if (!stdinText.empty()) {
+    input = std::filesystem::temp_directory_path() /
+            ("fishing-stdin-" + std::to_string(std::hash<std::string>{}(args + stdinText)));
+    if (FILE* f = std::fopen(input.c_str(), "w")) {
+      std::fputs(stdinText.c_str(), f);
+      std::fclose(f);
+    }
+    command += " < " + input.string();
+  }
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf{};
+  while (pipe && std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) out += buf.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  if (!input.empty()) std::filesystem::remove(input);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+inline std::filesystem::path FreshSavePath(const std::string& name) {
+  const auto p = std::filesystem::temp_directory_path() / ("fishing-e2e-" + name + ".db");
+  std::filesystem::remove(p);
+  return p;
+}
+
+// The last line of the output that is a JSON object (state lines).
+inline nlohmann::json LastJsonLine(const std::string& out) {
+  std::size_t end = out.size();
+  while (end > 0) {
+    const std::size_t start = out.rfind('\n', end - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    const std::string line = out.substr(from, end - from);
+    if (!line.empty() && line.front() == '{') return nlohmann::json::parse(line);
+    if (start == std::string::npos) break;
+    end = start;
+  }
+  return nlohmann::json();
+}
+
+}  // namespace testsupport
