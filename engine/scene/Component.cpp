@@ -1,5 +1,11 @@
 #include "engine/scene/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -36,5 +42,15 @@ bool Component::IsInvoking(const std::string& name) const {
 bool Component::IsInvoking() const { return engine().delayedCalls().IsPending(*this); }
 
 std::optional<nlohmann::json> Component::DescribeState() const { return std::nullopt; }
+
+std::string Component::StateName() const {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+  std::string text = status == 0 && name ? name.get() : typeid(*this).name();
+  // Namespaces add nothing for a reader of the state.
+  if (const auto colon = text.rfind("::"); colon != std::string::npos) text.erase(0, colon + 2);
+  return text;
+}
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class Component : public Object {
 
   // Components that matter to play describe themselves for the script driver's state.
   virtual std::optional<nlohmann::json> DescribeState() const;
+  // The key of that description: the class name unless a component says otherwise.
+  virtual std::string StateName() const;
 
   // Lifecycle hooks, called by the engine only.
   virtual void Awake() {}
