@@ -94,8 +94,14 @@ void Engine::ForEachLive(void (Component::*hook)()) {
   // of the frame, so the pointers stay valid throughout.
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_) (c->*hook)();
+    if (c && c->live_ && !Doomed(*c)) (c->*hook)();
   }
+}
+
+bool Engine::Doomed(const Component& c) {
+  // Waiting for its destruction at the end of the frame: a duplicate that removes itself in
+  // Awake must not go on to start or update.
+  return c.pendingDestroy_ || c.gameObject()->pendingDestroy_;
 }
 
 void Engine::RunPendingStarts() {
@@ -103,7 +109,7 @@ void Engine::RunPendingStarts() {
   batch.swap(pendingStart_);
   for (auto& ref : batch) {
     Component* c = ref.get();
-    if (!c || c->started_ || !c->live_) continue;
+    if (!c || c->started_ || !c->live_ || Doomed(*c)) continue;
     c->started_ = true;
     c->Start();
   }

@@ -164,6 +164,7 @@ class Engine {
   void DeactivateTree(GameObject& object);
   void Enable(Component& component);
   void Disable(Component& component);
+  static bool Doomed(const Component& component);
   void RunPendingStarts();
   void ForEachLive(void (Component::*hook)());
   void FlushDestroys();

@@ -1,0 +1,69 @@
+#include "engine/platform/WallClock.h"
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+
+using std::chrono::floor;
+using std::chrono::seconds;
+
+// Days and time of day of a count of seconds since the epoch of its own clock.
+template <class Clock>
+std::string GeneralTextOf(std::chrono::time_point<Clock, seconds> t) {
+  const auto day = floor<std::chrono::days>(t);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss<seconds> time{t - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+}  // namespace
+
+std::chrono::local_seconds WallClock::ToLocal(TimePoint instant) const {
+  const auto utc = floor<seconds>(instant);
+  return std::chrono::local_seconds{utc.time_since_epoch() + UtcOffsetAt(instant)};
+}
+
+WallClock::TimePoint WallClock::FromLocal(std::chrono::local_seconds local) const {
+  // The offset depends on the instant we are looking for; two rounds settle it except inside
+  // a daylight-saving jump, where either neighbour will do.
+  TimePoint guess{local.time_since_epoch()};
+  guess -= UtcOffsetAt(guess);
+  return TimePoint{local.time_since_epoch() - UtcOffsetAt(guess)};
+}
+
+std::chrono::local_days WallClock::LocalToday() const { return floor<std::chrono::days>(LocalNow()); }
+
+std::string WallClock::GeneralText(TimePoint instant) {
+  return GeneralTextOf(floor<seconds>(instant));
+}
+
+std::string WallClock::GeneralText(std::chrono::local_seconds local) { return GeneralTextOf(local); }
+
+WallClock& WallClock::Of(Engine& engine) {
+  if (WallClock* clock = engine.Service<WallClock>()) return *clock;
+  auto made = std::make_shared<SystemWallClock>();
+  engine.SetService<WallClock>(made);
+  return *made;
+}
+
+WallClock::TimePoint SystemWallClock::Now() const { return std::chrono::system_clock::now(); }
+
+seconds SystemWallClock::UtcOffsetAt(TimePoint instant) const {
+  const std::time_t t = std::chrono::system_clock::to_time_t(instant);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return seconds{0};
+  return seconds{local.tm_gmtoff};
+}
+
+}  // namespace engine
