@@ -1,12 +1,15 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuScene.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
   auto& sm = engine.scenes();
-  sm.Register("Menu", 1, [](engine::Scene&) {});
+  sm.Register("Menu", 1, BuildMenuScene);
+  sm.Register("game", 3, BuildGameScene);
 }
 
 }  // namespace scenes

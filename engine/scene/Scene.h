@@ -14,6 +14,7 @@ class Scene {
   Scene(Engine& engine, std::string name, int buildIndex)
       : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
+  Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   bool isLoaded() const { return loaded_; }

@@ -1,0 +1,3 @@
+#include "game/match/ArrowController.h"
+
+void ArrowController::DeactiveSpawnArrow() {}

@@ -1,0 +1,4 @@
+#include "game/match/BobberInteraction.h"
+
+void BobberInteraction::Start() {}
+void BobberInteraction::OnCollisionEnter(engine::Collision&) {}

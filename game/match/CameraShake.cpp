@@ -1,0 +1,3 @@
+#include "game/match/CameraShake.h"
+
+void CameraShake::ShakeCamera(float) {}

@@ -1,0 +1,37 @@
+#pragma once
+// Stamina of the hooked fish: it tires by itself and with every swipe, and decides on which
+// frames the line can be reeled in. Also keeps the health bar and distance label on the bobber.
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine::ui {
+class Image;
+class Slider;
+}  // namespace engine::ui
+
+class FishController : public engine::Component {
+ public:
+  void Start() override;
+  void Update() override;
+
+  void StartFishing();
+  void StopFishing();
+  void ChangeHealth(float value);
+  // Handler of TouchController::Swiped.
+  void SwipeChange();
+
+  engine::Ref<engine::GameObject> distanceText;
+  engine::Ref<engine::GameObject> bobber;
+  engine::Ref<engine::ui::Slider> FishSlider;      // 0..100
+  engine::Ref<engine::ui::Image> fishStateImage;   // red fresh, green tired, gray exhausted
+  float health = 100.f;                            // not clamped; can go below 0
+  bool canPull = false;
+  engine::Ref<engine::GameObject> healthSliderGO;  // FishSlider's object, on Start
+  glm::vec3 fixSlider{0.f, 1.f, 0.f};
+  float currentTime = 0.f;
+  float tickTime = 1.f;
+  bool fishing = false;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// Runs one fishing match in the game scene: the setup from the profile, the cast, the fight
+// loop (tension band, reeling, side runs, swipe challenges), the landing or the loss, and the
+// end of a tournament. The other match components reach it through `insctance`.
+//
+// Conventions for every component of the match:
+// - a scene transform is held as the object that owns it, engine::Ref<engine::GameObject>,
+//   and read with ->transform(); a Transform is not an engine Object, so a Ref cannot hold it.
+// - a field the scene builder sets is public and keeps its editor name; a property is a
+//   getter named like it plus a Set... setter (tension() / SetTension()).
+// - static instances are set in Awake and cleared in OnDestroy, by their own object only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class ArrowController;
+class BotController;
+class Fish;
+class FishController;
+class FishInfoController;
+class GameMenuController;
+class PlayerController;
+class PlayerData;
+class PlayerTableController;
+class PoppupController;
+class SellFishPoppup;
+class SliderController;
+class StartFishingSliderController;
+class Timer;
+class TouchController;
+
+class GameController : public engine::Component {
+ public:
+  // The live match controller of the loaded game scene.
+  inline static engine::Ref<GameController> insctance;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Line tension in 0..1; a write that reaches either end loses the fish.
+  float tension() const;
+  void SetTension(float v);
+
+  // Bound to scene controls.
+  void OnFishingButtonClick();
+  void OnFishingButtonDown();
+  void OnFishingButtonUp();
+  void CheckIsCanFish();
+  void ShowAdd();
+  void ZeroSwipes();
+  void TestWin();
+  void TestLose();
+
+  // Called by the casting slider, the swipe layer, the HUD and the rig.
+  void EndCasting(bool isNiceCasting);
+  void StopFishing(bool result);
+  void ShakeBobber();
+  void SetBobberAtStartPositionAgain();
+
+  // Steps of the match, public so that tests can drive them one at a time.
+  void Casting();
+  void SetFishPesk();
+  engine::Routine FishMoving();
+  void GetFish();
+  void AddFishExp(bool isGreatFish);
+  void AddWidth(int fishId, bool isGreatFish);
+  void SetFishInfo();
+  void EndGame();
+  int GetCurrentReward(int place);
+  void SetRandomPlayersNames();
+  void SetRod(engine::Ref<engine::GameObject> rod);
+  void SetBobber(engine::Ref<engine::GameObject> bobber);
+
+  // Match events; the achievements and the great-fish sound listen.
+  engine::Event<> OnStartGame;
+  engine::Event<> OnFishCatched;
+  engine::Event<> OnRareFishCatched;
+  engine::Event<> OnWinGame;
+
+  // Scene references.
+  std::vector<engine::Ref<engine::GameObject>> rods;     // by rod id
+  engine::Ref<engine::GameObject> rodPlace;
+  std::vector<engine::Ref<engine::GameObject>> bobbers;  // by bobber id
+  engine::Ref<PlayerController> player;
+  engine::Ref<ArrowController> arrows;
+  engine::Ref<SliderController> slides;
+  engine::Ref<TouchController> touchs;
+  engine::Ref<StartFishingSliderController> startFishingSlider;
+  engine::Ref<FishController> fishController;
+  engine::Ref<PlayerTableController> playerTableCompetition;
+  engine::Ref<PlayerTableController> playerTableFree;
+  std::vector<std::string> playerNames;          // [0] is the player; length = contestants
+  std::vector<std::string> possiblePlayerNames;  // rival name pool, extended at start
+  engine::Ref<FishInfoController> fishInfo;
+  engine::Ref<Timer> timer;
+  engine::Ref<BotController> bots;
+  engine::Ref<GameMenuController> gameMenu;
+  engine::Ref<PoppupController> poppupController;
+  engine::Color orange{1.f, 0.5f, 0.f, 1.f};  // tension zone outside the good band
+  engine::Ref<SellFishPoppup> sellFishPoppup;   // found in the scene on Awake
+
+  // Tuning.
+  float startTensionValue = 0.5f;
+  float minGoodTendion = 0.45f;   // exclusive
+  float maxGoodTension = 0.55f;   // exclusive
+  float tensionModifPlayer = 0.4f;
+  float tensionModifFish = -0.4f;
+  float changeDistanceModif = 10.f;
+  float swypeTime = 7.f;
+  float rotatorSpeedPlayer = -800.f;
+  float rotatorSpeedFish = 550.f;
+  float distanceToFish = 10.f;
+
+  // Match state.
+  engine::Ref<PlayerData> Data;
+  bool isFreeFishing = false;
+  engine::Ref<engine::GameObject> rod;
+  engine::Ref<engine::GameObject> bobber;
+  bool isCast = false;
+  bool isFishPeck = false;
+  bool isFishingButtonDown = false;
+  float curDistanceToFish = 0.f;
+  float distanceChangedValue = 0.f;
+  glm::vec3 startBobberPosition{0.f};
+  float currentTime = 0.f;
+  bool swipeShowNow = false;
+  bool endSwipe = false;
+  bool isFlipping = false;
+  bool fishDir = false;
+  int dir = 1;
+  int fishId = -1;
+  // A copy of the catalog record of the landed fish; empty until the first landing.
+  std::shared_ptr<const Fish> curFish;
+  float curFishWeight = 0.f;
+
+ private:
+  float _tension = 0.5f;
+};

@@ -1,0 +1,51 @@
+#include "game/match/Poppup.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/ads/TarnAds_Show.h"
+
+void Poppup::Show(std::string text) {
+  if (auto* label = messageText.get()) label->SetText(std::move(text));
+  if (auto* box = poppupGO.get()) box->SetActive(true);
+  KillHideRoutine();
+  hideRoutine = StartCoroutine(AutoHide());
+  engine().clock().SetTimeScale(0.f);
+}
+
+void Poppup::Hide() {
+  // The publisher's interstitial point (VestaADManager::ShowADOnAnyWhere) belongs here, first;
+  // the publisher bridge is not in the game yet.
+  KillHideRoutine();
+  if (auto* box = poppupGO.get()) box->SetActive(false);
+  engine().clock().SetTimeScale(1.f);
+  if (showAdd) {
+    if (auto* ads = TarnAds_Show::Instance.get()) ads->ShowNow();
+    showAdd = false;
+    // The end-of-match panel stays behind the box with the game stopped.
+    engine().clock().SetTimeScale(0.f);
+  }
+}
+
+void Poppup::KillHideRoutine() {
+  if (hideRoutine) StopCoroutine(hideRoutine);
+  hideRoutine = {};
+}
+
+engine::Routine Poppup::AutoHide() {
+  co_await engine::WaitForSeconds{autoHideTime};
+  // This routine is finishing: Hide must not try to stop it again.
+  hideRoutine = {};
+  Hide();
+}
+
+bool Poppup::isShown() const {
+  const auto* box = poppupGO.get();
+  return box && box->activeInHierarchy();
+}
+
+std::optional<nlohmann::json> Poppup::DescribeState() const {
+  const auto* label = messageText.get();
+  return nlohmann::json{{"shown", isShown()}, {"text", label ? label->text() : std::string()}};
+}

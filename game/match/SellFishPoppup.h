@@ -1,0 +1,27 @@
+#pragma once
+// The offer to sell the fish just landed for its catalog price; it stops the game until sold.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+class SellFishPoppup : public engine::Component {
+ public:
+  void Start() override;
+
+  // Schedules the offer waitingTime seconds of game time later.
+  void ShowPoppup(int fishID);
+  void Show();
+  void SellFish();  // sellButton's handler
+
+  float waitingTime = 5000.f;
+  int cost = 0;
+  int fishID = 0;
+  engine::Ref<engine::GameObject> sellFishGO;
+  engine::Ref<engine::ui::Text> Text;
+  engine::Ref<engine::ui::Button> sellButton;
+};

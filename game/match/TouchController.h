@@ -1,0 +1,33 @@
+#pragma once
+// Turns a quick drag of the primary pointer into a left, right, up or down swipe while the
+// match waits for one.
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+class TouchController : public engine::Component {
+ public:
+  // Connects the component's own direction handlers first, so they run before the match's.
+  void Awake() override;
+  void Update() override;
+
+  // Own direction handlers: sound, log line, camera shake, then Swiped.
+  void OnMoveLeft();
+  void OnMoveRight();
+  void OnMoveUp();
+  void OnMoveDown();
+
+  engine::Event<> MoveLeft;
+  engine::Event<> MoveRight;
+  engine::Event<> MoveUp;
+  engine::Event<> MoveDown;
+  engine::Event<> Swiped;  // once per recognised swipe, any direction
+
+  float neededDelta = 200.f;  // pixels along one axis, exclusive
+  glm::vec3 startTouchPosition{0.f};
+  float timer = 0.f;
+  float timeToRetouch = 0.8f;
+  bool isDown = false;
+};
