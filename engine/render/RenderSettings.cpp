@@ -1,0 +1,7 @@
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+void RenderSettings::Reset() { *this = RenderSettings(); }
+
+}  // namespace engine
