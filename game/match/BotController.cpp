@@ -51,8 +51,8 @@ void BotController::StartBots() {
   }
 
   FitStepTimesToBotCount();
-  if (started_) return;
-  started_ = static_cast<bool>(StartCoroutine(BotSteps()));
+  if (steps_ && engine().routines().IsRunning(steps_)) return;
+  steps_ = StartCoroutine(BotSteps());
 }
 
 engine::Routine BotController::BotSteps() {

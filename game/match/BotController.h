@@ -46,5 +46,5 @@ class BotController : public engine::Component {
   // Scene data may change botCount after Awake: every rival needs a wait of its own.
   void FitStepTimesToBotCount();
 
-  bool started_ = false;
+  engine::RoutineHandle steps_;
 };

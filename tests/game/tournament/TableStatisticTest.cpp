@@ -1,0 +1,28 @@
+#include "game/match/TableStatistic.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "game/match/FishData.h"
+#include "tests/game/tournament/TableFixture.h"
+
+TEST(TableStatistic, ShowsMaxWeightsAndChancesWithinItsColumns) {
+  engine::Engine e;
+  FishData* catalog = e.CreateGameObject("FishData")->AddComponent<FishData>();
+  auto* stats = e.CreateGameObject("Shop")->AddComponent<TableStatistic>();
+  for (int i = 0; i < 3; ++i) {
+    stats->WeightsText.push_back(e.CreateGameObject("w")->AddComponent<engine::ui::Text>());
+    stats->ChancesText.push_back(e.CreateGameObject("c")->AddComponent<engine::ui::Text>());
+  }
+  stats->ChancesText.pop_back();  // a column one short
+  e.Step(1.0 / 60);
+  EXPECT_EQ(stats->WeightsText[0]->text(), engine::NumberText(catalog->Fishes[0].maxWeight) + " lbs");
+  EXPECT_EQ(stats->WeightsText[2]->text(), engine::NumberText(catalog->Fishes[2].maxWeight) + " lbs");
+
+  stats->SetChances({0.5f, 0.35f, 0.1f, 1.f});
+  EXPECT_EQ(stats->ChancesText[0]->text(), "50%");
+  EXPECT_EQ(stats->ChancesText[1]->text(), "35%");
+  stats->SetChances({0.25f});  // fewer chances than rows
+  EXPECT_EQ(stats->ChancesText[0]->text(), "25%");
+  EXPECT_EQ(stats->ChancesText[1]->text(), "35%");
+}
