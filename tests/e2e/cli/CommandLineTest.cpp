@@ -29,3 +29,33 @@ TEST(CommandLine, HeadlessRunPrintsTheState) {
   EXPECT_TRUE(state["prefs"].is_object());
   std::filesystem::remove(save);
 }
+
+TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
+  const auto save = testsupport::FreshSavePath("script");
+  const std::string script =
+      "# a comment line\n"
+      "frames 6   # trailing comment\n"
+      "pref custom string hello world\n"
+      "wait 0.5\n"
+      "state\n"
+      "click Nowhere/Button\n"
+      "state\n";
+  const auto r = RunGame("--headless --script - --save " + save.string(), script);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.out.find("script line 6"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Nowhere/Button"), std::string::npos);
+  const auto state = testsupport::LastJsonLine(r.out);
+  EXPECT_EQ(state["prefs"]["custom"], "hello world");
+  EXPECT_NEAR(state["gameTime"].get<double>(), 0.6, 1e-3);
+  EXPECT_TRUE(state["ui"].is_array());
+  EXPECT_TRUE(state["log"].is_array());
+  EXPECT_TRUE(state["components"].is_object());
+
+  for (const char* bad : {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n",
+                          "pref k int 1.5\n", "load Atlantis\n", "axis Horizontal 7\n", "dance\n"}) {
+    const auto b = RunGame("--headless --script - --save " + save.string(), bad);
+    EXPECT_EQ(b.exitCode, 2) << bad;
+    EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;
+  }
+  std::filesystem::remove(save);
+}

@@ -1,0 +1,216 @@
+#include "engine/driver/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/driver/StateReport.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+std::string StripComment(const std::string& line) {
+  const auto hash = line.find('#');
+  return hash == std::string::npos ? line : line.substr(0, hash);
+}
+
+// The rest of the line after the first `skip` words, for texts that may hold blanks.
+std::string Rest(const std::string& line, int skip) {
+  std::size_t pos = 0;
+  for (int i = 0; i < skip; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  if (pos == std::string::npos) return "";
+  auto end = line.find_last_not_of(" \t\r");
+  return line.substr(pos, end - pos + 1);
+}
+
+}  // namespace
+
+int ScriptDriver::Run(std::istream& script, std::ostream& err) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const std::string command = StripComment(line);
+    if (Words(command).empty()) continue;
+    const std::string failure = Execute(command);
+    if (!failure.empty()) {
+      err << "script line " << number << ": " << failure << "\n  " << line << '\n';
+      return 2;
+    }
+    if (engine_.quitRequested()) break;
+  }
+  return 0;
+}
+
+void ScriptDriver::StepFrames(long long frames) {
+  for (long long i = 0; i < frames && !engine_.quitRequested(); ++i) {
+    if (beforeFrame) beforeFrame();
+    engine_.Step(kFrameStep);
+  }
+}
+
+std::string ScriptDriver::Execute(const std::string& line) {
+  const auto w = Words(line);
+  const std::string& cmd = w[0];
+  auto need = [&](std::size_t n, const char* usage) -> std::string {
+    return w.size() == n ? "" : std::string("usage: ") + usage;
+  };
+  Input& input = engine_.System<Input>();
+  auto& events = engine_.System<ui::EventSystem>();
+
+  if (cmd == "wait") {
+    if (auto e = need(2, "wait SECONDS"); !e.empty()) return e;
+    double seconds = 0;
+    if (!ParseDouble(w[1], seconds) || seconds < 0) return "wait needs a number of seconds >= 0";
+    StepFrames(static_cast<long long>(std::llround(seconds / kFrameStep)));
+    return "";
+  }
+  if (cmd == "frames") {
+    if (auto e = need(2, "frames N"); !e.empty()) return e;
+    long long n = 0;
+    if (!ParseInt(w[1], n) || n < 0) return "frames needs a whole number >= 0";
+    StepFrames(n);
+    return "";
+  }
+  if (cmd == "click" || cmd == "down" || cmd == "up") {
+    const std::string path = Rest(line, 1);
+    if (path.empty()) return "usage: " + cmd + " PATH";
+    GameObject* target = engine_.FindIncludingInactive(path);
+    if (!target) return "no object at '" + path + "'";
+    const ui::Result r = cmd == "click" ? events.ClickObject(*target)
+                         : cmd == "down" ? events.PressObject(*target)
+                                         : events.ReleaseObject(*target);
+    if (!r) return cmd + " '" + path + "': " + r.reason;
+    StepFrames(1);
+    return "";
+  }
+  if (cmd == "press" || cmd == "release") {
+    if (auto e = need(3, "press|release X Y"); !e.empty()) return e;
+    double x = 0, y = 0;
+    if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return "X and Y must be numbers (screen pixels)";
+    const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+    input.PushMouseMove(p);
+    if (cmd == "press") input.PushMouseDown(p);
+    else input.PushMouseUp(p);
+    StepFrames(1);
+    return "";
+  }
+  if (cmd == "swipe") {
+    if (auto e = need(2, "swipe left|right|up|down"); !e.empty()) return e;
+    const Screen& screen = engine_.screen();
+    const glm::vec2 centre(screen.width * 0.5f, screen.height * 0.5f);
+    const float reach = std::min(screen.width, screen.height) * 0.35f;
+    glm::vec2 dir;
+    if (w[1] == "left") dir = {-1, 0};
+    else if (w[1] == "right") dir = {1, 0};
+    else if (w[1] == "up") dir = {0, 1};
+    else if (w[1] == "down") dir = {0, -1};
+    else return "swipe needs left, right, up or down";
+    // A quick drag: down on one frame, moved and released a few frames later.
+    input.PushMouseMove(centre);
+    input.PushMouseDown(centre);
+    StepFrames(1);
+    for (int i = 1; i <= 3; ++i) {
+      input.PushMouseMove(centre + dir * reach * (static_cast<float>(i) / 3.f));
+      StepFrames(1);
+    }
+    input.PushMouseUp(centre + dir * reach);
+    StepFrames(1);
+    return "";
+  }
+  if (cmd == "key") {
+    if (auto e = need(3, "key NAME down|up"); !e.empty()) return e;
+    if (w[2] != "down" && w[2] != "up") return "key needs down or up";
+    const bool ok = w[2] == "down" ? input.PushKeyDown(w[1]) : input.PushKeyUp(w[1]);
+    if (!ok) return "unknown key '" + w[1] + "'";
+    StepFrames(1);
+    return "";
+  }
+  if (cmd == "axis") {
+    if (auto e = need(3, "axis NAME VALUE"); !e.empty()) return e;
+    double v = 0;
+    if (!ParseDouble(w[2], v) || v < -1 || v > 1) return "axis value must be a number from -1 to 1";
+    input.PushAxis(w[1], static_cast<float>(v));
+    return "";
+  }
+  if (cmd == "pref") {
+    if (w.size() < 4) return "usage: pref KEY int|float|string VALUE";
+    const std::string& key = w[1];
+    const std::string& type = w[2];
+    if (type == "int") {
+      long long v = 0;
+      if (w.size() != 4 || !ParseInt(w[3], v) || v < INT32_MIN || v > INT32_MAX) return "pref int needs a whole number";
+      engine_.prefs().SetInt(key, static_cast<int>(v));
+    } else if (type == "float") {
+      double v = 0;
+      if (w.size() != 4 || !ParseDouble(w[3], v)) return "pref float needs a number";
+      engine_.prefs().SetFloat(key, static_cast<float>(v));
+    } else if (type == "string") {
+      engine_.prefs().SetString(key, Rest(line, 3));
+    } else {
+      return "pref type must be int, float or string";
+    }
+    return "";
+  }
+  if (cmd == "load") {
+    if (auto e = need(2, "load SCENE"); !e.empty()) return e;
+    if (!engine_.scenes().HasScene(w[1])) return "no scene named '" + w[1] + "'";
+    engine_.scenes().LoadScene(w[1]);
+    StepFrames(1);
+    return "";
+  }
+  if (cmd == "state") {
+    if (auto e = need(1, "state"); !e.empty()) return e;
+    out_ << State().dump() << std::endl;
+    return "";
+  }
+  return "unknown command '" + cmd + "'";
+}
+
+nlohmann::json ScriptDriver::State() const {
+  nlohmann::json state = BasicState(engine_);
+  nlohmann::json texts = nlohmann::json::array();
+  for (const auto& t : ui::UiTree::ActiveTexts(engine_))
+    if (t.alpha > 0.f) texts.push_back({{"path", t.path}, {"text", t.text}});
+  state["ui"] = texts;
+  nlohmann::json log = nlohmann::json::array();
+  for (const auto& entry : engine_.log().Recent())
+    log.push_back(std::string(LogLevelName(entry.level)) + ": " + entry.message);
+  state["log"] = log;
+  nlohmann::json components = nlohmann::json::object();
+  for (const auto& object : engine_.objects()) {
+    if (!object->IsAlive() || !object->activeInHierarchy()) continue;
+    for (const auto& c : object->components())
+      if (auto described = c->DescribeState()) components[c->StateName()] = *described;
+  }
+  state["components"] = components;
+  return state;
+}
+
+}  // namespace engine
