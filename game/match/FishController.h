@@ -2,7 +2,11 @@
 // Stamina of the hooked fish: it tires by itself and with every swipe, and decides on which
 // frames the line can be reeled in. Also keeps the health bar and distance label on the bobber.
 
+#include <optional>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -12,16 +16,25 @@ class Image;
 class Slider;
 }  // namespace engine::ui
 
+class TouchController;
+
 class FishController : public engine::Component {
  public:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void StartFishing();
   void StopFishing();
   void ChangeHealth(float value);
   // Handler of TouchController::Swiped.
   void SwipeChange();
+
+  // Moves a UI object so that its pivot lies on a screen point (pixels, y up).
+  static void PlaceOnScreen(engine::GameObject& object, glm::vec2 screen);
+
+  // health, canPull and whether a fight is on, for the script driver.
+  std::optional<nlohmann::json> DescribeState() const override;
 
   engine::Ref<engine::GameObject> distanceText;
   engine::Ref<engine::GameObject> bobber;
@@ -34,4 +47,10 @@ class FishController : public engine::Component {
   float currentTime = 0.f;
   float tickTime = 1.f;
   bool fishing = false;
+
+ private:
+  void SetBarValue();
+  void FollowBobber();
+
+  engine::Ref<TouchController> swipeSource_;  // whose Swiped we listen to, to let go on destroy
 };

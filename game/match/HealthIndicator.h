@@ -8,16 +8,18 @@
 class HealthIndicator : public SimpleIndicator {
  public:
   void Init() override;
-  engine::Routine cr_Show() override;
-  engine::Routine cr_Hide() override;
 
   // Fill width relative to its width at Init.
   float value() const;
   void SetValue(float v);
 
-  engine::Ref<engine::SpriteRenderer> sr_fill;
+  engine::Ref<engine::MeshRenderer> sr_fill;
   engine::Ref<engine::GameObject> fill_trans;  // sr_fill's object, on Init
   float base_x_scale = 1.f;
   float x_scale = 1.f;
   glm::vec3 tmp_vect{1.f, 1.f, 1.f};
+
+ protected:
+  // The fades of the base class fade the fill with the background.
+  void SetSpriteColors(const engine::Color& c) override;
 };

@@ -30,4 +30,9 @@ class TouchController : public engine::Component {
   float timer = 0.f;
   float timeToRetouch = 0.8f;
   bool isDown = false;
+
+ private:
+  // The released drag's direction action, or none when it was too short.
+  void Classify(const glm::vec3& current);
+  void Recognised(const char* logLine);
 };
