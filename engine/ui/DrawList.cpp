@@ -1,0 +1,52 @@
+#include "engine/ui/DrawList.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine::ui {
+
+std::vector<CanvasDrawList> DrawList::Build(Engine& engine) {
+  LayoutGroup::LayoutAll(engine);
+  std::vector<CanvasDrawList> lists;
+  UiTree::Walk(engine, [&](const GraphicVisit& v) {
+    if (lists.empty() || lists.back().canvas != v.canvas)
+      lists.push_back({v.canvas, v.canvas->sortOrder, v.canvas->scaleFactor(), {}});
+
+    DrawItem item;
+    item.graphic = v.graphic;
+    item.image = dynamic_cast<const Image*>(v.graphic);
+    item.text = dynamic_cast<const Text*>(v.graphic);
+    item.corners = v.frame.ScreenCorners();
+    glm::vec2 lo = item.corners[0], hi = item.corners[0];
+    for (const glm::vec2& c : item.corners) {
+      lo = glm::min(lo, c);
+      hi = glm::max(hi, c);
+    }
+    item.screenRect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const glm::vec2 xAxis = item.corners[3] - item.corners[0];
+    item.rotation = std::atan2(xAxis.y, xAxis.x) * 180.f / glm::pi<float>();
+    item.scale = v.frame.canvasScale;
+    const Color tint = v.graphic->stateTint();
+    item.groupAlpha = v.group.alpha;
+    item.color = v.graphic->color() * tint;
+    item.color.a *= v.group.alpha;
+
+    item.vertices = v.graphic->BuildMesh(v.frame.localRect());
+    for (UIVertex& vert : item.vertices) {
+      vert.position = v.frame.LocalToScreen(vert.position);
+      vert.color *= tint;
+      vert.color.a *= v.group.alpha;
+    }
+    lists.back().items.push_back(std::move(item));
+  });
+  return lists;
+}
+
+}  // namespace engine::ui

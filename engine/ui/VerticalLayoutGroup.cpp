@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine::ui {
+
+VerticalLayoutGroup::VerticalLayoutGroup() : LayoutGroup(true) {}
+
+}  // namespace engine::ui
