@@ -52,7 +52,8 @@ TEST(Lifecycle, RunsHooksInOrderForARunTimeComponent) {
   e.Destroy(o);
   EXPECT_TRUE(journal.empty()) << "destroy is deferred to the end of the frame";
   e.Step(0.0);
-  EXPECT_EQ(Take(journal), (Lines{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  // Doomed components sit the rest of the frame out, then go.
+  EXPECT_EQ(Take(journal), (Lines{"a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(Lifecycle, SceneBuildWakesEveryComponentAfterTheBuilder) {
