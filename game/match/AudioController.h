@@ -2,6 +2,7 @@
 // The match's sound effects. The scene's sources are mirrored into static slots on Awake so
 // that any code can play a sound without holding a reference.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -11,8 +12,11 @@ class AudioSource;
 
 class AudioController : public engine::Component {
  public:
+  // Mirrors the sources; a source the scene left without a clip gets the game's sound for
+  // its slot (splash, fishOut, swipe, joy, sad, reelClick looping, biteAlarm, greatFish).
   void Awake() override;
   void Start() override;  // connects PlaySuperAudio to the match's OnRareFishCatched
+  void OnDestroy() override;
 
   // A play restarts a source that is already playing.
   static void PlayBobberAudio();
@@ -48,4 +52,7 @@ class AudioController : public engine::Component {
   inline static engine::Ref<engine::AudioSource> reelAudio;
   inline static engine::Ref<engine::AudioSource> catchingAudio;
   inline static engine::Ref<engine::AudioSource> superAudio;
+
+ private:
+  engine::Connection rareFishConnection_;
 };

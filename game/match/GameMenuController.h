@@ -2,10 +2,12 @@
 // The game scene's HUD hub: tension bar and warnings, reel graphic, fishing-button label,
 // short pop-up texts, swipe hints, pause and end-of-match panels, and leaving the scene.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Routine.h"
@@ -61,6 +63,10 @@ class GameMenuController : public engine::Component {
   // Wraps only past +-360.
   static float ClampAngle(float a);
 
+  // Place and reward texts, the panels shown and the pop-up texts on screen, for the script
+  // driver.
+  std::optional<nlohmann::json> DescribeState() const override;
+
   engine::Ref<engine::GameObject> PauseUI;
   engine::Ref<engine::GameObject> EndGameUI;
   engine::Ref<engine::GameObject> warningLowTension;
@@ -85,4 +91,11 @@ class GameMenuController : public engine::Component {
   engine::Ref<engine::GameObject> LoseContinueMenuGO;
   glm::vec3 tempV3{0.f};
   int swipeTurn = 0;  // -1 left hint, +1 right hint; the rig drifts the bobber that way
+
+ private:
+  // Hides pop-up text id after duration seconds of game time; each showing has its own.
+  engine::Routine HidePoppupAfter(int idOfPoppup, float duration);
+  // The pop-up text object of id, or null (with a warning) when the scene has none there.
+  engine::GameObject* PoppupText(int idOfPoppup);
+  PlayerData* Profile() const;
 };

@@ -1,6 +1,10 @@
 #pragma once
 // The offer to sell the fish just landed for its catalog price; it stops the game until sold.
 
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -12,11 +16,15 @@ class Text;
 class SellFishPoppup : public engine::Component {
  public:
   void Start() override;
+  void OnDestroy() override;
 
   // Schedules the offer waitingTime seconds of game time later.
   void ShowPoppup(int fishID);
   void Show();
   void SellFish();  // sellButton's handler
+
+  // Whether the offer is open, the fish and the price, for the script driver.
+  std::optional<nlohmann::json> DescribeState() const override;
 
   float waitingTime = 5000.f;
   int cost = 0;
@@ -24,4 +32,9 @@ class SellFishPoppup : public engine::Component {
   engine::Ref<engine::GameObject> sellFishGO;
   engine::Ref<engine::ui::Text> Text;
   engine::Ref<engine::ui::Button> sellButton;
+
+ private:
+  // An offer is on screen and not yet paid; a second press in the same frame, or a press
+  // with no offer, must not pay again.
+  bool offerOpen_ = false;
 };
