@@ -11,10 +11,13 @@
 // - static instances are set in Awake and cleared in OnDestroy, by their own object only.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -26,6 +29,7 @@ class ArrowController;
 class BotController;
 class Fish;
 class FishController;
+struct Location;
 class FishInfoController;
 class GameMenuController;
 class PlayerController;
@@ -81,6 +85,13 @@ class GameController : public engine::Component {
   void SetRandomPlayersNames();
   void SetRod(engine::Ref<engine::GameObject> rod);
   void SetBobber(engine::Ref<engine::GameObject> bobber);
+
+  // The extra money a won tournament level pays on top of the location's reward step.
+  static int LevelBonus(int selectedLevelId);
+
+  // mode, cast state, tension, distance, the swipe awaited and the last catch, for the
+  // script driver.
+  std::optional<nlohmann::json> DescribeState() const override;
 
   // Match events; the achievements and the great-fish sound listen.
   engine::Event<> OnStartGame;
@@ -145,5 +156,28 @@ class GameController : public engine::Component {
   float curFishWeight = 0.f;
 
  private:
+  // The match's swipe handlers on the touch layer: shake the bobber, then judge the answer.
+  void OnMoveLeft();
+  void OnMoveRight();
+  void OnMoveUp();
+  void OnMoveDown();
+  void OnSwipe(int swipeId);
+  // The end of a catch-slider series changes nothing in the match.
+  void OnEndSlides() {}
+
+  PlayerData* Profile() const;
+  // The profile's location, clamped to the location list; null when there is none.
+  Location* CurrentLocation() const;
+  Fish* CatalogEntry(int id) const;
+  void ShowMessage(std::string_view key);
+  void PauseGame();
+  void ShowDistance();
+  void SetWarnings(bool low, bool high);
+  void SetPlaceAndReward(int place, int reward);
+  void AddLoss();
+  const char* CastState() const;
+
   float _tension = 0.5f;
+  bool aiming_ = false;      // the casting slider is up, waiting for the throw
+  bool reelingIn_ = false;   // this cast's fight is over and the bobber is coming back
 };
