@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/ads/TarnAds_Show.h"
+#include "game/ads/VestaADManager.h"
 
 void Poppup::Show(std::string text) {
   if (auto* label = messageText.get()) label->SetText(std::move(text));
@@ -15,8 +16,7 @@ void Poppup::Show(std::string text) {
 }
 
 void Poppup::Hide() {
-  // The publisher's interstitial point (VestaADManager::ShowADOnAnyWhere) belongs here, first;
-  // the publisher bridge is not in the game yet.
+  VestaADManager::ShowADOnAnyWhere();
   KillHideRoutine();
   if (auto* box = poppupGO.get()) box->SetActive(false);
   engine().clock().SetTimeScale(1.f);
