@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/match/FishData.h"
 #include "game/match/PlayerTableController.h"
 
@@ -31,10 +32,11 @@ int BotController::Difficulty(int level, int levels, int location, int locations
   levels = std::max(levels, 1);
   locations = std::max(locations, 1);
   const double x = static_cast<double>(location) / locations * kMaxDifficulty +
-                   static_cast<double>(level + 1) / levels *
+                   (static_cast<double>(level) + 1) / levels *
                        (static_cast<double>(kMaxDifficulty) / locations);
-  // A level or location id below 0 would index before the chance table.
-  return std::clamp(static_cast<int>(x), 0, kMaxDifficulty);
+  // A level or location id below 0 would index before the chance table, and one far past
+  // the last gives a value no int holds: clamp before converting.
+  return static_cast<int>(std::clamp(x, 0.0, static_cast<double>(kMaxDifficulty)));
 }
 
 void BotController::StartBots() {
@@ -67,11 +69,7 @@ engine::Routine BotController::BotSteps() {
   }
 }
 
-FishData* BotController::Catalog() const {
-  FishData* data = FishData::instance.get();
-  // A catalog left from another run's engine is not this match's.
-  return data && &data->engine() == &engine() ? data : nullptr;
-}
+FishData* BotController::Catalog() const { return Tarn::Utils::LiveInstance(FishData::instance, engine()); }
 
 int BotController::NextStepTime() { return timeBetweenStep + engine().random().Range(-1, 3); }
 

@@ -1,6 +1,7 @@
 #include "game/match/FishData.h"
 
 #include "engine/core/Engine.h"
+#include "game/foundation/LiveInstance.h"
 
 engine::Ref<FishData> FishData::instance;
 
@@ -40,9 +41,7 @@ constexpr Species kSpecies[FishData::kFishCount] = {
 void FishData::Awake() {
   if (created_) return;
   created_ = true;
-  FishData* live = instance.get();
-  // A catalog left over from another engine (a finished test run) is not this run's.
-  if (live && &live->engine() != &engine()) live = nullptr;
+  FishData* live = Tarn::Utils::LiveInstance(instance, engine());
   if (!live) {
     engine().scenes().DontDestroyOnLoad(*gameObject());
     instance = this;

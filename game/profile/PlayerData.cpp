@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/profile/ProfileKeys.h"
 
 engine::Ref<PlayerData> PlayerData::instance;
@@ -38,9 +39,7 @@ void PlayerData::Create() {
   if (created_) return;
   created_ = true;
   Initialize();
-  PlayerData* live = instance.get();
-  // A profile left over from another engine (a finished test run) is not this run's profile.
-  if (live && &live->engine() != &engine()) live = nullptr;
+  PlayerData* live = Tarn::Utils::LiveInstance(instance, engine());
   if (!live) {
     instance = this;
     LoadData();
@@ -85,18 +84,20 @@ void PlayerData::AddExp(int value) {
   const int threshold = GetExpToNextLevel();
   if (playerExp > threshold) {
     playerLevel += 1;
-    playerExp -= threshold;
+    playerExp = SaturatingAdd(playerExp, -static_cast<long long>(threshold));
     OnAddLevel();
   }
 }
 
 void PlayerData::AddOneLevel() {
-  playerLevel += 1;
+  playerLevel = SaturatingAdd(playerLevel, 1);
   OnAddLevel();
 }
 
 int PlayerData::GetExpToNextLevel() const {
-  return playerStartLevelExpCount + playerStepLevelExpCount * (playerLevel - 1);
+  // The stored level is used as it is, so a damaged save can hold any int here.
+  return SaturatingAdd(playerStartLevelExpCount,
+                       static_cast<long long>(playerStepLevelExpCount) * (static_cast<long long>(playerLevel) - 1));
 }
 
 void PlayerData::WeightModificator() {

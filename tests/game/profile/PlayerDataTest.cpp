@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,22 @@ TEST(PlayerDataExperience, LevelsUpOnlyAboveTheThreshold) {
     EXPECT_EQ(p.playerLevel, c.wantLevel);
     EXPECT_EQ(p.playerExp, c.wantExp);
     EXPECT_EQ(events, c.wantEvents);
+  }
+}
+
+// The level is loaded as stored; a damaged save must not make the threshold overflow.
+TEST(PlayerDataExperience, ExtremeStoredLevelsStayWithinTheIntRange) {
+  for (int level : {INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(level);
+    auto prefs = engine::PreferenceStore::InMemory();
+    prefs->SetInt("money", 10);
+    prefs->SetInt("playerLevel", level);
+    AppRun run(std::move(prefs));
+    PlayerData& p = run.Start();
+    EXPECT_EQ(p.GetExpToNextLevel(), level);
+    p.AddExp(5);
+    p.AddOneLevel();
+    EXPECT_GE(p.playerLevel, level);
   }
 }
 

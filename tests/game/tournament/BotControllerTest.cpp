@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "game/match/FishData.h"
 #include "game/match/Timer.h"
@@ -51,6 +52,9 @@ TEST(BotController, DifficultyGrowsWithLocationAndLevel) {
       {19, 20, 4, 4, 11},  // past the last location: capped
       {-3, 20, -1, 4, 0},  // below the first row: clamped
       {0, 0, 0, 0, 11},    // no counts: one level of one location
+      {INT_MAX, 20, 0, 4, 11},        // the next level's id is past any int
+      {0, 20, INT_MAX, 1, 11},        // so far past the last row that no int holds it
+      {INT_MIN, 20, INT_MIN, 1, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(BotController::Difficulty(c.level, c.levels, c.location, c.locations), c.difficulty)
