@@ -197,14 +197,17 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
   if (!other.uvs.empty() && uvs.empty()) uvs.assign(before, glm::vec2(0.f));
   if (!other.normals.empty() && normals.empty() && before > 0)
     normals.assign(before, glm::vec3(0, 1, 0));
+  // Decided once: appending to an empty mesh must still carry the other mesh's arrays.
+  const bool withNormals = !normals.empty() || !other.normals.empty();
+  const bool withColors = !colors.empty() || !other.colors.empty();
+  const bool withUvs = !uvs.empty() || !other.uvs.empty();
   for (std::size_t i = 0; i < other.positions.size(); ++i) {
     positions.push_back(glm::vec3(transform * glm::vec4(other.positions[i], 1.f)));
-    if (!normals.empty() || !other.normals.empty())
+    if (withNormals)
       normals.push_back(i < other.normals.size() ? glm::normalize(normalMatrix * other.normals[i])
                                                  : glm::vec3(0, 1, 0));
-    if (!colors.empty())
-      colors.push_back(i < other.colors.size() ? other.colors[i] : colors::white);
-    if (!uvs.empty()) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0.f));
+    if (withColors) colors.push_back(i < other.colors.size() ? other.colors[i] : colors::white);
+    if (withUvs) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0.f));
   }
   // A mirroring transform turns faces inside out; swap the winding back.
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;

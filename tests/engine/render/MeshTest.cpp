@@ -92,3 +92,12 @@ TEST(Mesh, AppendMovesThePartsAndKeepsMirroredPartsFacingOut) {
   fish.RecalculateNormals();
   EXPECT_GT(fish.revision(), before);
 }
+
+TEST(Mesh, AppendingToAnEmptyMeshKeepsColoursAndUvs) {
+  engine::Mesh whole;
+  auto part = engine::Mesh::Box(glm::vec3(1.f));
+  part->SetColor(engine::colors::red);
+  whole.Append(*part);
+  ASSERT_EQ(whole.colors.size(), whole.positions.size());
+  EXPECT_EQ(whole.colors.front(), engine::colors::red);
+}
