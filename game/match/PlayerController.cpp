@@ -65,6 +65,10 @@ void PlayerController::Start() {
     if (engine::Transform* parent = cam->transform().parent()) cameraParent = &parent->gameObject();
     // The reel-in restores this even when it comes before any zoom step.
     startCamRotation = cam->transform().localRotation;
+    // The scene's view width, taken once: a throw made while the last zoom is still widening
+    // back would otherwise take a narrower view for the base, and every quick cast would
+    // narrow the view for good.
+    startFieldOfView_ = cam->fieldOfView;
   }
   if (auto* line = FishingLine.get(); line && line->positionCount() < 3) line->SetPositionCount(3);
 }
@@ -155,8 +159,9 @@ void PlayerController::LookAtBobber() {
   engine::GameObject* anchor = AnchorOnBobber.get();
   if (!cam || !anchor) return;
   engine::Transform* target = &anchor->transform();
-  // After the fight the landed fish, the anchor's second child, is what the angler looks at.
-  if (target->childCount() >= 2 && !isFishing) target = target->GetChild(1);
+  // After the fight the angler looks at the landed fish: the model this rig hung, not the
+  // anchor's second child, which on a dressed bobber is one of its own parts.
+  if (engine::GameObject* fish = curFishTransform.get(); fish && !isFishing) target = &fish->transform();
   cam->transform().LookAt(target->position());
 }
 
@@ -241,10 +246,7 @@ void PlayerController::LookCameraToFish() {
   lookCount += 1;
   isNeedLookToFish = true;
   if (auto* cam = cameraMain.get()) {
-    if (lookCount == 1) {
-      startCamRotation = cam->transform().localRotation;
-      startFieldOfView_ = cam->fieldOfView;
-    }
+    if (lookCount == 1) startCamRotation = cam->transform().localRotation;
     // Counted from the view before the first step, not from wherever a running zoom has got
     // to, so that steps close together and the way back always add up.
     engine::KillTweens(*cam);

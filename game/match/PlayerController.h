@@ -128,5 +128,5 @@ class PlayerController : public engine::Component {
   std::optional<glm::vec3> aimPoint_;    // this frame's water under the aim, if any
   std::optional<glm::vec3> throwTarget_; // the aim when the cast began
   glm::vec3 fishDirection_{0.f, 0.f, 1.f};  // flat direction from the camera to the bobber
-  float startFieldOfView_ = 60.f;           // the view's width before the first zoom step
+  float startFieldOfView_ = 60.f;           // the scene's view width, on Start
 };

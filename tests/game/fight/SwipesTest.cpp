@@ -88,18 +88,32 @@ TEST(Swipes, JudgesTheAnswerAgainstTheHintShown) {
 }
 
 TEST(Swipes, ARightAnswerToTheFinalHintLandsTheFish) {
+  // A bobber out on the water, so that the match's landing reaches the rig and ends its cast.
+  const auto fighting = [](HintScene& scene, bool finalHint) {
+    scene.match->player->isFishing = true;
+    scene.match->player->isBobberInRod = false;
+    scene.match->endSwipe = finalHint;
+    scene.Ask(finalHint ? 2 : 0);
+  };
   HintScene s;
-  s.match->endSwipe = true;
-  s.Ask(2);
+  fighting(s, true);
   s.swipes->CheckSwipe(2);
   EXPECT_EQ(s.answers, std::vector<Answer>{Answer::Landing});
   EXPECT_EQ(s.swipes->lastAnswer, Answer::Landing);
+  EXPECT_FALSE(s.match->player->isFishing) << "the fight ended as a landing";
 
   HintScene wrong;
-  wrong.match->endSwipe = true;
-  wrong.Ask(2);
+  fighting(wrong, true);
   wrong.swipes->CheckSwipe(4);
   EXPECT_EQ(wrong.answers, std::vector<Answer>{Answer::Wrong});
+  EXPECT_TRUE(wrong.match->player->isFishing);
+
+  // A right answer to a side hint lands nothing.
+  HintScene side;
+  fighting(side, false);
+  side.swipes->CheckSwipe(0);
+  EXPECT_EQ(side.answers, std::vector<Answer>{Answer::Right});
+  EXPECT_TRUE(side.match->player->isFishing);
 }
 
 TEST(Swipes, ASwipeWhileNoHintIsAwaitedIsIgnored) {

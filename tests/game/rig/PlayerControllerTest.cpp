@@ -204,6 +204,7 @@ TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlo
   EXPECT_TRUE(r.joystick->activeSelf());
   EXPECT_TRUE(r.animator->GetTrigger("EndFishing"));
   EXPECT_EQ(r.time->tempTimeScale, 0.5f);
+  EXPECT_EQ(r.e.clock().timeScale(), 0.5f) << "the reel-in runs in slow motion";
   EXPECT_EQ(label->text(), Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
   ASSERT_TRUE(r.rig->bobberJoint);
   EXPECT_EQ(r.rig->bobberJoint->spring, 13.f);
@@ -225,6 +226,7 @@ TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlo
   EXPECT_TRUE(r.rig->isBobberInRod);
   EXPECT_FALSE(r.match->isCast);
   EXPECT_EQ(r.time->tempTimeScale, 1.f);
+  EXPECT_EQ(r.e.clock().timeScale(), 1.f);
   EXPECT_TRUE(r.bobberBody->isKinematic);
   EXPECT_EQ(r.bobberBody->drag, 0.f);
   EXPECT_TRUE(r.effects->isCanEmit);
@@ -370,4 +372,50 @@ TEST(PlayerControllerCamera, ZoomsTwiceAtMostAndRestoresTheView) {
   EXPECT_FALSE(r.rig->isNeedLookToFish);
   EXPECT_NEAR(r.camera->fieldOfView, 60.f, 0.01f);
   EXPECT_NEAR(glm::dot(r.cameraObject->transform().localRotation, start), 1.f, 1e-5f);
+
+  // Quick casts, each thrown while the last one's view is still widening back: the view
+  // still comes back to the scene's width.
+  for (int cast = 0; cast < 3; ++cast) {
+    r.rig->LookCameraToFish();
+    r.rig->LookCameraToFish();
+    r.GameSeconds(1.1);
+    r.rig->StopLookCameraToFish();
+    r.GameSeconds(0.5);
+  }
+  r.GameSeconds(1.1);
+  EXPECT_NEAR(r.camera->fieldOfView, 60.f, 0.01f);
+}
+
+TEST(PlayerControllerCamera, FollowsTheBobberThenTheLandedFishNotTheBobbersOwnParts) {
+  Rig r;
+  // Dressed as the game's bobbers are: parts of its own come before any fish.
+  for (const float side : {0.f, 2.f}) {
+    engine::GameObject* part = r.e.CreateGameObject("Part", r.bobberObject);
+    part->transform().localPosition = {side, 0.f, 0.f};
+  }
+  r.bobberBody->useGravity = false;
+  r.rig->isBobberInRod = false;
+  r.bobberObject->transform().SetPosition({0.f, 0.f, 8.f});
+  r.rig->isNeedLookToFish = true;
+  const auto looksAt = [&r](glm::vec3 point) {
+    const engine::Transform& cam = r.cameraObject->transform();
+    return glm::dot(cam.forward(), glm::normalize(point - cam.position()));
+  };
+
+  // While the cast is out the view follows the bobber itself.
+  r.rig->isFishing = true;
+  r.Frames(1);
+  EXPECT_NEAR(looksAt(r.BobberAt()), 1.f, 1e-5f);
+
+  // Reeling in a lost fish: still the bobber.
+  r.rig->isFishing = false;
+  r.Frames(1);
+  EXPECT_NEAR(looksAt(r.BobberAt()), 1.f, 1e-5f);
+
+  // Reeling in with a fish on the line: the view turns to the fish.
+  engine::GameObject* fish = r.e.CreateGameObject("Fish", r.bobberObject);
+  fish->transform().localPosition = {-1.f, 0.f, 0.f};
+  r.rig->curFishTransform = fish;
+  r.Frames(1);
+  EXPECT_NEAR(looksAt(fish->transform().position()), 1.f, 1e-5f);
 }
