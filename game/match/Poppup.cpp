@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/TarnAds_Show.h"
 #include "game/ads/VestaADManager.h"
+#include "game/match/TimeScaleController.h"
 
 void Poppup::Show(std::string text) {
   if (auto* label = messageText.get()) label->SetText(std::move(text));
@@ -19,7 +20,11 @@ void Poppup::Hide() {
   VestaADManager::ShowADOnAnyWhere();
   KillHideRoutine();
   if (auto* box = poppupGO.get()) box->SetActive(false);
-  engine().clock().SetTimeScale(1.f);
+  // Back to the speed the game runs at when nothing holds it: a box closed while the bobber
+  // is still being reeled in must not end the rig's slow motion early (its screen effect
+  // would stay up at full speed). A scene without a time-scale controller runs at 1.
+  const TimeScaleController* scale = TimeScaleController::instance.get();
+  engine().clock().SetTimeScale(scale ? scale->tempTimeScale : 1.f);
   if (showAdd) {
     if (auto* ads = TarnAds_Show::Instance.get()) ads->ShowNow();
     showAdd = false;

@@ -209,6 +209,23 @@ TEST(GameController, LineLimitsLoseTheFishAndPauseTheGame) {
   }
 }
 
+TEST(GameController, ClosingTheLossMessageResumesTheReelInInSlowMotion) {
+  Match m;
+  engine::GameObject* effect = m.e.CreateGameObject("SlowMotionEffect");
+  m.scale->slowMotionScreenEffectGO = effect;
+  m.BobberInTheWater();
+  m.Hooked();
+  m.game->SetTension(0.f);  // slack: the fish is lost and the rig starts reeling in
+  ASSERT_TRUE(m.poppup->isShown());
+  EXPECT_EQ(m.e.clock().timeScale(), 0.f);
+
+  m.poppup->Hide();
+  // The bobber is still coming back: the game runs on at the rig's slow motion, which its
+  // screen effect keeps showing, not at full speed.
+  EXPECT_EQ(m.e.clock().timeScale(), 0.5f);
+  EXPECT_TRUE(effect->activeSelf());
+}
+
 TEST(GameController, AFightEndedThisFrameAsksForNoSwipe) {
   Match m;
   m.BobberInTheWater();
@@ -431,6 +448,7 @@ TEST(GameController, TheClockEndsTheTournamentAndLossesAddUp) {
   m.poppup->Hide();
   m.game->EndGame();
   EXPECT_EQ(m.data->continuedLoseCount, 3);  // the third loss in a row: the continue offer opens
+  EXPECT_TRUE(m.menu->LoseContinueMenuGO->activeSelf());
 }
 
 TEST(GameController, TestWinAndTestLoseEndWithoutTheTable) {
