@@ -47,7 +47,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 void SetTimeScale(float scale) {
   if (auto* time = TimeScaleController::instance.get()) {
     time->SetTempTimeScale(scale);
-    time->ApplyTempTimeScale();
+    // A pause set meanwhile (the end panel when the clock runs out in the frame the reel-in
+    // ends) wins: the new scale waits for whoever lifts the pause.
+    if (time->engine().clock().timeScale() > 0.f) time->ApplyTempTimeScale();
   }
 }
 

@@ -243,6 +243,17 @@ TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlo
   EXPECT_TRUE(r.rig->isFishing);
 }
 
+TEST(PlayerControllerReelIn, EndingWhileTheGameIsPausedLeavesThePauseInPlace) {
+  Rig r;
+  r.match->isCast = true;
+  ASSERT_TRUE(ThrowAndLand(r, 9.f));
+  r.rig->StopFishing();
+  r.e.clock().SetTimeScale(0.f);  // the end panel paused the game earlier in the same frame
+  r.rig->DestroyJoint();
+  EXPECT_EQ(r.e.clock().timeScale(), 0.f);
+  EXPECT_EQ(r.time->tempTimeScale, 1.f) << "the pause lifts back to normal speed";
+}
+
 TEST(PlayerControllerLine, HasThreePointsFromTheRodTipToTheBobberAndTheHangingFish) {
   Rig r;
   r.Frames(1);
