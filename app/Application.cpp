@@ -3,9 +3,16 @@
 #include <fstream>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/FrontEnd.h"
+#include "app/FrontEndTestScene.h"
+#include "app/audio/WaveFileAudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/bot/AutoAngler.h"
 #include "scenes/GameScenes.h"
 
 namespace app {
@@ -20,16 +27,33 @@ Application::Application(const Options& options) : options_(options) {
   engine_->SetPreferenceStore(engine::PreferenceStore::Open(options.save, engine_->log()));
   engine_->SetSystemLanguage(options.language ? *options.language : DeviceLanguage());
   if (options.language) engine_->prefs().SetString("localization", *options.language);
+  if (options.audioOut)
+    engine_->System<engine::AudioSystem>().SetBackend(
+        std::make_shared<WaveFileAudioBackend>(*options.audioOut, engine_->log()));
   scenes::RegisterGameScenes(*engine_);
-  engine_->scenes().LoadSceneNow(scenes::kFirstScene);
+  // The front end's test card is there only when asked for, so the game's build order and
+  // scene count stay the game's own.
+  if (options.scene == kFrontEndTestScene) RegisterFrontEndTestScene(*engine_);
+  const std::string first = options.scene.value_or(scenes::kFirstScene);
+  if (engine_->scenes().HasScene(first)) engine_->scenes().LoadSceneNow(first);
+  if (options.autoplay) {
+    bot_ = std::make_unique<bot::AutoAngler>(*engine_);
+    // A script makes its own way through the menus; the bot plays the matches it reaches.
+    bot_->navigateMenus = !options.script;
+  }
 }
 
 Application::~Application() = default;
+
+void Application::BeforeFrame() {
+  if (bot_) bot_->BeforeFrame();
+}
 
 int Application::RunHeadless(std::ostream& out) {
   // Nobody is looking at a headless run: links it opens are recorded, not handed to a browser.
   engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
   engine::ScriptDriver driver(*engine_, out);
+  driver.beforeFrame = [this] { BeforeFrame(); };
   int code = 0;
   if (options_.script) {
     std::ifstream file;
@@ -45,11 +69,32 @@ int Application::RunHeadless(std::ostream& out) {
     code = driver.Run(*script, std::cerr);
   } else {
     const long long frames = options_.frames.value_or(1);
-    for (long long i = 0; i < frames && !engine_->quitRequested(); ++i) engine_->Step(kFrameStep);
+    for (long long i = 0; i < frames && !engine_->quitRequested(); ++i) {
+      BeforeFrame();
+      engine_->Step(kFrameStep);
+    }
   }
   if (code != 0) return code;
   // The state is read before the quit callbacks, which save and so change the store.
-  if (options_.state) out << driver.State().dump() << std::endl;
+  if (options_.state) {
+    nlohmann::json state = driver.State();
+    if (bot_) state["bot"] = bot_->Describe();
+    out << state.dump() << std::endl;
+  }
+  engine_->Quit();
+  return 0;
+}
+
+int Application::RunWindowed(std::ostream& out, std::ostream& err) {
+  FrontEnd frontEnd(*engine_, options_);
+  frontEnd.beforeFrame = [this] { BeforeFrame(); };
+  const int code = frontEnd.Run(out, err);
+  if (code != 0) return code;
+  if (options_.state) {
+    nlohmann::json state = engine::ScriptDriver(*engine_, out).State();
+    if (bot_) state["bot"] = bot_->Describe();
+    out << state.dump() << std::endl;
+  }
   engine_->Quit();
   return 0;
 }

@@ -10,6 +10,9 @@
 namespace engine {
 class Engine;
 }
+namespace bot {
+class AutoAngler;
+}
 
 namespace app {
 
@@ -20,14 +23,22 @@ class Application {
 
   engine::Engine& engine() { return *engine_; }
 
+  // With --autoplay the bot plays: whoever steps the engine calls this before every frame
+  // (the headless loop and the script driver here, the window's loop in the front end).
+  void BeforeFrame();
+  bot::AutoAngler* autoAngler() { return bot_.get(); }
+
   // Runs without a window at 1/60 s per frame; returns the process exit code.
   int RunHeadless(std::ostream& out);
+  // Runs in a window until it closes (or --frames / --bench-frames run out); the exit code.
+  int RunWindowed(std::ostream& out, std::ostream& err);
 
   static constexpr double kFrameStep = 1.0 / 60.0;
 
  private:
   Options options_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<bot::AutoAngler> bot_;  // only with --autoplay
 };
 
 }  // namespace app

@@ -33,6 +33,16 @@ Options:
   --state            print the observable state as one JSON line after the last frame
   --script FILE      run the commands of FILE ("-" reads standard input); needs --headless
   --autoplay         let the built-in bot play the match
+  --scene NAME       start in scene NAME instead of the first ("frontend-test" shows a test card)
+  --audio-out FILE   write the sound to a .wav file instead of the sound device
+
+Window:
+  --window WxH       window size in screen points (default 1280x720)
+  --fullscreen       start full screen (F11 toggles)
+  --font FILE        the font for every text (default: WenQuanYi Micro Hei via fontconfig)
+  --screenshot FILE  write the last frame drawn as a PNG (after --frames N, default 30)
+  --bench-frames N   draw N frames as fast as possible, then print frame-time percentiles
+  --click X,Y@K      click at window point X,Y (from the top left) on frame K; repeatable
 )";
 }
 
@@ -96,6 +106,57 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (!value(v)) break;
       o.script = v;
+    } else if (a == "--scene") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--scene needs a scene name";
+        break;
+      }
+      o.scene = v;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--window") {
+      if (!value(v)) break;
+      const std::size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+          !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384) {
+        result.error = "--window needs a size like 1280x720 (at least 160x120), not '" + v + "'";
+        break;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (a == "--font" || a == "--audio-out" || a == "--screenshot") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = a + " needs a file name";
+        break;
+      }
+      if (a == "--font") o.font = v;
+      else if (a == "--audio-out") o.audioOut = v;
+      else o.screenshot = v;
+    } else if (a == "--bench-frames") {
+      if (!value(v)) break;
+      long long n = 0;
+      if (!ParseNumber(v, n) || n < 1) {
+        result.error = "--bench-frames needs a whole number of frames above 0, not '" + v + "'";
+        break;
+      }
+      o.benchFrames = n;
+    } else if (a == "--click") {
+      if (!value(v)) break;
+      Options::InjectedClick click;
+      const std::size_t comma = v.find(',');
+      const std::size_t at = v.find('@');
+      if (comma == std::string::npos || at == std::string::npos || at < comma ||
+          !ParseNumber(v.substr(0, comma), click.x) ||
+          !ParseNumber(v.substr(comma + 1, at - comma - 1), click.y) ||
+          !ParseNumber(v.substr(at + 1), click.frame) || click.x < 0 || click.y < 0 ||
+          click.frame < 0) {
+        result.error = "--click needs X,Y@FRAME in whole numbers, like 640,360@10, not '" + v + "'";
+        break;
+      }
+      o.clicks.push_back(click);
     } else {
       result.error = "unknown option '" + a + "'";
       break;
@@ -103,6 +164,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (result.error.empty() && o.script && !o.headless)
     result.error = "--script needs --headless";
+  if (result.error.empty() && o.headless) {
+    const char* windowOnly = o.screenshot ? "--screenshot"
+                             : o.benchFrames ? "--bench-frames"
+                             : !o.clicks.empty() ? "--click"
+                             : o.fullscreen ? "--fullscreen"
+                                            : nullptr;
+    if (windowOnly) result.error = std::string(windowOnly) + " needs the window; drop --headless";
+  }
   if (result.error.empty() && !std::filesystem::is_directory(o.data))
     result.error = "data directory '" + o.data.string() + "' does not exist";
   return result;

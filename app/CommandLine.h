@@ -22,6 +22,23 @@ struct Options {
   std::optional<std::string> language;
   std::optional<std::string> script;  // a file, or "-" for standard input
   bool autoplay = false;
+
+  // The window's run.
+  std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn
+  std::optional<long long> benchFrames;  // draw this many frames, print frame-time percentiles
+  std::optional<std::filesystem::path> audioOut;    // mix into this .wav instead of a device
+  std::optional<std::filesystem::path> font;        // the font file for every text
+  int windowWidth = 1280;  // window size in screen points
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::optional<std::string> scene;  // start in this scene instead of the first
+  // Clicks fed through the window's own event queue: at window point (x, y), from the top
+  // left, pressed on frame `frame` and released two frames later.
+  struct InjectedClick {
+    int x = 0, y = 0;
+    long long frame = 0;
+  };
+  std::vector<InjectedClick> clicks;
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +20,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Application application(parsed.options);
-  if (!parsed.options.headless) {
-    std::cerr << "fishing: this build has no window yet; run with --headless\n";
-    return 1;
+  if (parsed.options.scene && !application.engine().scenes().HasScene(*parsed.options.scene)) {
+    std::cerr << "fishing: there is no scene '" << *parsed.options.scene
+              << "'\nTry 'fishing --help'.\n";
+    return 2;
   }
-  return application.RunHeadless(std::cout);
+  if (parsed.options.headless) return application.RunHeadless(std::cout);
+  return application.RunWindowed(std::cout, std::cerr);
 }

@@ -1,0 +1,37 @@
+#include "app/Controls.h"
+
+namespace app {
+
+const Controls::Rows& Controls::Keyboard() {
+  static const Rows rows = {
+      {"Left mouse button / touch", "press buttons; drag to swipe"},
+      {"Space", "the fishing button: press to cast, hold to reel"},
+      {"Arrow keys / W A S D", "turn the view to aim"},
+      {"Escape", "closes a video ad; back where a screen has it"},
+      {"F1", "show or hide the controls"},
+      {"F11", "full screen on or off"},
+  };
+  return rows;
+}
+
+const Controls::Rows& Controls::Gamepad() {
+  static const Rows rows = {
+      {"Left stick", "turn the view to aim"},
+      {"A", "the fishing button (as Space)"},
+      {"B / Start", "back (as Escape)"},
+      {"Right stick, flicked", "swipe that way"},
+      {"D-pad", "as the arrow keys"},
+  };
+  return rows;
+}
+
+Controls::Rows Controls::All() {
+  Rows all = {{"Keyboard and mouse", ""}};
+  all.insert(all.end(), Keyboard().begin(), Keyboard().end());
+  all.push_back({"", ""});
+  all.push_back({"Gamepad", ""});
+  all.insert(all.end(), Gamepad().begin(), Gamepad().end());
+  return all;
+}
+
+}  // namespace app

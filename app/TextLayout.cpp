@@ -1,0 +1,120 @@
+#include "app/TextLayout.h"
+
+#include <algorithm>
+
+#include <imgui_internal.h>  // ImTextCharFromUtf8
+
+namespace app {
+
+bool TextLayout::IsCjk(unsigned int c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool TextLayout::IsClosingPunctuation(unsigned int c) {
+  switch (c) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F:
+    case 0xFF1A: case 0xFF1B: case 0xFF09: case 0x300D: case 0x300F: case 0x3011:
+    case 0x2026: case 0xFF5E:
+      return true;
+    default:
+      return false;
+  }
+}
+
+float TextLayout::Width(const ImFont& font, float pixelSize, std::string_view text) {
+  if (text.empty()) return 0;
+  return font.CalcTextSizeA(pixelSize, 1e9f, 0.f, text.data(), text.data() + text.size()).x;
+}
+
+std::vector<TextLayout::Line> TextLayout::Lines(const ImFont& font, float pixelSize,
+                                                std::string_view text, float maxWidth) {
+  std::vector<Line> lines;
+  const float scale = pixelSize / font.FontSize;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  while (true) {
+    // One paragraph: up to the next newline.
+    const char* paraEnd = p;
+    while (paraEnd < end && *paraEnd != '\n') ++paraEnd;
+    const char* lineStart = p;
+    const char* breakAt = nullptr;  // last place the line may end (exclusive)
+    const char* resumeAt = nullptr; // where the next line starts after breaking there
+    float width = 0;
+    const char* q = p;
+    unsigned int previous = 0;
+    while (q < paraEnd) {
+      unsigned int c = 0;
+      const int n = ImTextCharFromUtf8(&c, q, paraEnd);
+      if (n <= 0) break;
+      const bool space = c == ' ' || c == '\t';
+      if (!space && q > lineStart && (IsCjk(c) || IsCjk(previous)) && !IsClosingPunctuation(c)) {
+        breakAt = q;
+        resumeAt = q;
+      }
+      const float advance = font.GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+      if (maxWidth > 0 && !space && width + advance > maxWidth && q > lineStart) {
+        if (!breakAt || breakAt <= lineStart) {
+          breakAt = q;  // one word longer than the line: cut it
+          resumeAt = q;
+        }
+        const std::string_view line(lineStart, static_cast<std::size_t>(breakAt - lineStart));
+        lines.push_back({line, 0});
+        lineStart = resumeAt;
+        while (lineStart < paraEnd && (*lineStart == ' ' || *lineStart == '\t')) ++lineStart;
+        breakAt = nullptr;
+        resumeAt = nullptr;
+        q = lineStart;
+        width = 0;
+        previous = 0;
+        continue;
+      }
+      if (space) {
+        breakAt = q;
+        resumeAt = q + n;
+      }
+      width += advance;
+      previous = c;
+      q += n;
+    }
+    const auto rest = static_cast<std::size_t>(paraEnd - lineStart);
+    lines.push_back({std::string_view(lineStart, rest), 0});
+    if (paraEnd >= end) break;
+    p = paraEnd + 1;
+  }
+  for (Line& line : lines) {
+    // Spaces a break left at the end take no room.
+    while (!line.text.empty() && (line.text.back() == ' ' || line.text.back() == '\t'))
+      line.text.remove_suffix(1);
+    line.width = Width(font, pixelSize, line.text);
+  }
+  return lines;
+}
+
+int TextLayout::BestFit(const ImFont& font, std::string_view text, int minSize, int maxSize,
+                        float scale, float lineSpacing, float width, float height, bool wrap) {
+  if (maxSize < minSize) std::swap(minSize, maxSize);
+  const auto fits = [&](int size) {
+    const float pixels = static_cast<float>(size) * scale;
+    const auto lines = Lines(font, pixels, text, wrap ? width : 0.f);
+    const float total = pixels * lineSpacing * static_cast<float>(lines.size() - 1) + pixels;
+    if (total > height + 0.5f) return false;
+    for (const Line& l : lines)
+      if (l.width > width + 0.5f) return false;
+    return true;
+  };
+  int lo = minSize, hi = maxSize, best = minSize;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (fits(mid)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+}  // namespace app
