@@ -114,8 +114,8 @@ Skill Skill::Perfect() { return Skill{}; }
 
 Skill Skill::Sloppy() {
   Skill s;
-  s.tensionReactionMinFrames = 2;
-  s.tensionReactionMaxFrames = 6;
+  s.reactionMinFrames = 2;
+  s.reactionMaxFrames = 6;
   s.swipeReactionMinSeconds = 0.5f;
   s.swipeReactionMaxSeconds = 1.4f;
   s.readMinSeconds = 1.f;
@@ -498,7 +498,7 @@ void AutoAngler::Throw(GameController& match) {
 
   if (throwClickFrame_ < 0) {
     // How quick the finger is on this throw.
-    if (throwReaction_ < 0) throwReaction_ = UniformInt(skill_.tensionReactionMinFrames, skill_.tensionReactionMaxFrames);
+    if (throwReaction_ < 0) throwReaction_ = UniformInt(skill_.reactionMinFrames, skill_.reactionMaxFrames);
     const int reaction = throwReaction_;
     // Where the handle will be when the finger lands: a person anticipates the sweep.
     float dt = engine_.clock().unscaledDeltaTime() * engine_.clock().timeScale();
@@ -566,7 +566,7 @@ void AutoAngler::Fight(GameController& match) {
   const bool heading = pendingHold_ ? *pendingHold_ : holding_;
   if (wantHold_ != heading) {
     pendingHold_ = wantHold_;
-    pendingHoldFrame_ = frame_ + UniformInt(skill_.tensionReactionMinFrames, skill_.tensionReactionMaxFrames);
+    pendingHoldFrame_ = frame_ + UniformInt(skill_.reactionMinFrames, skill_.reactionMaxFrames);
   }
   if (pendingHold_ && frame_ >= pendingHoldFrame_) {
     const bool hold = *pendingHold_;

@@ -3,7 +3,7 @@
 // at what a person at the screen would see (the tension bar, the hint on screen, the casting
 // slider, the message box, the end panel) and answers only through the input a person has:
 // presses and clicks on UI objects through the event system, the look stick's axes and quick
-// pointer drags through the input model. It never calls the match's operations or writes its
+// finger drags through the input model. It never calls the match's operations or writes its
 // fields, so a match it plays is a match a person could have played.
 //
 // Call BeforeFrame() once before every engine step. Its decisions that involve chance draw
@@ -32,9 +32,10 @@ namespace bot {
 // How well the bot plays. Reaction times are what a quick person manages; the mistakes are
 // the ones people make: looking away from the tension bar, swiping the wrong way or too late.
 struct Skill {
-  // Frames between seeing the tension cross a threshold and the finger doing something.
-  int tensionReactionMinFrames = 1;
-  int tensionReactionMaxFrames = 3;
+  // Frames between seeing something (the tension crossing a threshold, the casting handle
+  // reaching its target) and the finger doing something about it.
+  int reactionMinFrames = 1;
+  int reactionMaxFrames = 3;
   float holdBelow = 0.48f;     // press when the tension falls below this
   float releaseAbove = 0.52f;  // let go when it rises above this
   // Seconds between a hint appearing and the drag starting.
