@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterGameScenes(engine::Engine& engine) {
   auto& sm = engine.scenes();
   sm.Register("Menu", 1, BuildMenuScene);
+  sm.Register("loading", 2, BuildLoadingScene);
   sm.Register("game", 3, BuildGameScene);
 }
 

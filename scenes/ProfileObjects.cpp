@@ -5,6 +5,7 @@
 #include "game/match/FishData.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
+#include "scenes/world/FishModels.h"
 
 namespace scenes {
 
@@ -15,6 +16,8 @@ ProfileObjects CreateProfileObjects(engine::Engine& engine) {
   made.profile->countLocations = static_cast<int>(made.profile->locationInfos.size());
   made.profile->achievementsData = AchievementsData::Load(engine);
   made.fishData = engine.CreateGameObject("FishData")->AddComponent<FishData>();
+  // The catalog lives for the run, so its models are made in whichever scene asks for them.
+  made.fishData->fishModels = FishModels::Templates(engine);
   return made;
 }
 

@@ -1,0 +1,340 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LegacyAnimation.h"
+#include "engine/render/PrecipitationEffect.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/LocalizationService.h"
+#include "game/match/AudioController.h"
+#include "game/match/BobbersController.h"
+#include "game/match/BotController.h"
+#include "game/match/CameraShake.h"
+#include "game/match/FPSController.h"
+#include "game/match/FishController.h"
+#include "game/match/FishData.h"
+#include "game/match/FishInfoController.h"
+#include "game/match/FishZone.h"
+#include "game/match/GameController.h"
+#include "game/match/GameMenuController.h"
+#include "game/match/PlayerController.h"
+#include "game/match/PlayerTableController.h"
+#include "game/match/Poppup.h"
+#include "game/match/PoppupController.h"
+#include "game/match/SellFishPoppup.h"
+#include "game/match/StartFishingSliderController.h"
+#include "game/match/Swipes.h"
+#include "game/match/TimeScaleController.h"
+#include "game/match/Timer.h"
+#include "game/match/WeatherController.h"
+#include "game/profile/Location.h"
+#include "game/profile/PlayerData.h"
+#include "scenes/GameScene.h"
+#include "tests/game/scenes/SceneFixture.h"
+
+namespace {
+
+using scenes_test::SceneRun;
+
+std::string Localized(std::string_view key) {
+  return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// A game scene reached the way a player reaches it: profile choices, then the scene.
+void StartMatch(SceneRun& run, int location, int level) {
+  run.Load("Menu");
+  run.Frames(1);
+  PlayerData* profile = PlayerData::instance.get();
+  ASSERT_NE(profile, nullptr);
+  profile->selectLocationId = location;
+  profile->selectedLevelId = level;
+  run.Load("game");
+  run.Frames(2);
+  ASSERT_NE(GameController::insctance.get(), nullptr);
+}
+
+TEST(Scenes, EachBuildsAndRunsWithoutAnError) {
+  for (const char* name : {"Menu", "loading", "game"}) {
+    SceneRun run;
+    run.Load(name);
+    run.Seconds(1);
+    EXPECT_TRUE(run.Errors().empty()) << name << ": " << run.Errors().front();
+  }
+}
+
+TEST(GameScene, EveryReferenceTheMatchReliesOnIsSet) {
+  SceneRun run;
+  run.Load("game");
+  run.Frames(1);
+  GameController* match = GameController::insctance.get();
+  ASSERT_NE(match, nullptr);
+  PlayerData* profile = PlayerData::instance.get();
+  ASSERT_NE(profile, nullptr);
+
+  GameMenuController* menu = match->gameMenu.get();
+  PlayerController* rig = match->player.get();
+  FishController* fish = match->fishController.get();
+  ASSERT_TRUE(menu && rig && fish);
+  Poppup* box = match->poppupController ? match->poppupController->poppup.get() : nullptr;
+  SellFishPoppup* offer = match->sellFishPoppup.get();
+  StartFishingSliderController* casting = match->startFishingSlider.get();
+  Timer* clock = match->timer.get();
+  auto* audio = run.e.FindObjectOfType<AudioController>();
+  auto* weather = run.e.FindObjectOfType<WeatherController>();
+  auto* timeScale = run.e.FindObjectOfType<TimeScaleController>();
+  auto* look = rig->GetComponent<FPSController>();
+  ASSERT_TRUE(box && offer && casting && clock && audio && weather && timeScale && look);
+
+  const std::vector<std::pair<const char*, bool>> checks{
+      {"GameController.rods: one per rod", match->rods.size() == profile->rods.size()},
+      {"GameController.bobbers: one per bobber", match->bobbers.size() == profile->bobbers.size()},
+      {"GameController.rodPlace", bool(match->rodPlace)},
+      {"GameController.arrows", bool(match->arrows)},
+      {"GameController.slides", bool(match->slides)},
+      {"GameController.touchs", bool(match->touchs)},
+      {"GameController.playerTableCompetition", bool(match->playerTableCompetition)},
+      {"GameController.playerTableFree", bool(match->playerTableFree)},
+      {"GameController.fishInfo", bool(match->fishInfo)},
+      {"GameController.bots", bool(match->bots)},
+      {"GameController.playerNames: the player and four rivals", match->playerNames.size() == 5},
+      {"PlayerController.anim", bool(rig->anim)},
+      {"PlayerController.FishingLine", bool(rig->FishingLine)},
+      {"PlayerController.bobberController", bool(rig->bobberController)},
+      {"PlayerController.flowDirectionTransform", bool(rig->flowDirectionTransform)},
+      {"PlayerController.MarkerTransform", bool(rig->MarkerTransform)},
+      {"PlayerController.RodPlaceGO", bool(rig->RodPlaceGO)},
+      {"PlayerController.cameraMain", bool(rig->cameraMain)},
+      {"PlayerController.cameraParent", bool(rig->cameraParent)},
+      {"PlayerController.rod (mounted)", bool(rig->rod) && bool(rig->AnchorOnRod)},
+      {"PlayerController.bobber (mounted)", bool(rig->bobber) && bool(rig->AnchorOnBobber)},
+      {"rod tip has a body for the reel-in spring",
+       rig->AnchorOnRod && rig->AnchorOnRod->GetComponent<engine::Rigidbody>()},
+      {"FPSController.m_transform", bool(look->m_transform)},
+      {"FPSController.JoystickGO", bool(look->JoystickGO)},
+      {"FPSController.FPSCamera", bool(look->FPSCamera)},
+      {"FishController.FishSlider", bool(fish->FishSlider)},
+      {"FishController.fishStateImage", bool(fish->fishStateImage)},
+      {"FishController.distanceText", bool(fish->distanceText)},
+      {"FishController.bobber is the mounted bobber", fish->bobber.get() == match->bobber.get()},
+      {"GameMenuController.PauseUI", bool(menu->PauseUI)},
+      {"GameMenuController.EndGameUI", bool(menu->EndGameUI)},
+      {"GameMenuController.warnings", menu->warningLowTension && menu->warningHighTension},
+      {"GameMenuController.tournamentTimer", bool(menu->tournamentTimer)},
+      {"GameMenuController.tounamentContenders", bool(menu->tounamentContenders)},
+      {"GameMenuController.PlaceText/RewardText", menu->PlaceText && menu->RewardText},
+      {"GameMenuController.NextLevelButtonGO", bool(menu->NextLevelButtonGO)},
+      {"GameMenuController.tables", menu->PlayerTableForCompetition && menu->PlayerTableForFreeFishing},
+      {"GameMenuController.rotator", bool(menu->rotator)},
+      {"GameMenuController.tensionSlider/GO", menu->tensionSlider && menu->tensionSliderGO},
+      {"GameMenuController.fishingButtonText", bool(menu->fishingButtonText)},
+      {"GameMenuController.swipes: left, right, up", menu->swipes && menu->swipes->swipes.size() == 3},
+      {"GameMenuController.tensionFillZoneImage", bool(menu->tensionFillZoneImage)},
+      {"GameMenuController.LoseContinueMenuGO", bool(menu->LoseContinueMenuGO)},
+      {"GameMenuController.DeactiveOnEndObjects", !menu->DeactiveOnEndObjects.empty()},
+      {"Poppup.poppupGO/messageText", box->poppupGO && box->messageText},
+      {"SellFishPoppup: panel, text, button", offer->sellFishGO && offer->Text && offer->sellButton},
+      {"SellFishPoppup.waitingTime comes inside a match", offer->waitingTime > 0.f && offer->waitingTime < 10.f},
+      {"StartFishingSliderController: slider, target, clip",
+       casting->slider && casting->targetImage && casting->anim && casting->anim->GetState("SliderMove")},
+      {"Timer.timerText", bool(clock->timerText)},
+      {"WeatherController: rain and snow", weather->rain && weather->snow},
+      {"TimeScaleController.slowMotionScreenEffectGO", bool(timeScale->slowMotionScreenEffectGO)},
+      {"FishData: a model per species", FishData::instance && FishData::instance->fishModels.size() == 20},
+  };
+  for (const auto& [what, ok] : checks) EXPECT_TRUE(ok) << what;
+
+  for (const auto& source : {audio->BobberAudio, audio->FishAudio, audio->SwipeAudio, audio->JoyAudio,
+                             audio->SadAudio, audio->ReelAudio, audio->CatchicngAudio, audio->SuperAudio})
+    EXPECT_TRUE(source && source->clip()) << "an AudioController source without a clip";
+  for (int id : {0, 1, 5, 6, 7, 8})
+    EXPECT_TRUE(id < static_cast<int>(menu->poppupTextGOs.size()) && menu->poppupTextGOs[static_cast<std::size_t>(id)])
+        << "pop-up text " << id;
+  for (const auto& bobber : match->bobbers) {
+    ASSERT_TRUE(bobber);
+    EXPECT_EQ(bobber->tag, "Player");
+    auto* effects = bobber->GetComponent<BobbersController>();
+    EXPECT_TRUE(effects && effects->particle && effects->textMesh) << bobber->name();
+    EXPECT_NE(bobber->GetComponent<engine::Rigidbody>(), nullptr) << bobber->name();
+  }
+  for (const auto& rod : match->rods)
+    EXPECT_TRUE(rod && rod->transform().Find("LineAnchor")) << "a rod without its LineAnchor";
+
+  engine::Camera* camera = engine::Camera::main(run.e);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->GetComponent<CameraShake>(), nullptr);
+  engine::GameObject* water = run.e.Find("Water");
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(water->tag, "Water");
+  EXPECT_EQ(water->layer, run.e.System<engine::PhysicsWorld>().NameToLayer("Water"));
+  EXPECT_FALSE(run.e.FindObjectsOfType<FishZone>().empty());
+}
+
+TEST(GameScene, OnlyTheChosenTackleIsOnShow) {
+  SceneRun run;
+  run.Load("Menu");
+  run.Frames(1);
+  PlayerData::instance->selectedRodId = 2;
+  PlayerData::instance->selectedBobberId = 1;
+  run.Load("game");
+  run.Frames(2);
+  GameController* match = GameController::insctance.get();
+  ASSERT_NE(match, nullptr);
+  for (std::size_t i = 0; i < match->rods.size(); ++i) EXPECT_EQ(Shown(match->rods[i]), i == 2) << "rod " << i;
+  for (std::size_t i = 0; i < match->bobbers.size(); ++i) EXPECT_EQ(Shown(match->bobbers[i]), i == 1) << "bobber " << i;
+  EXPECT_EQ(match->player->bobberController.get(), match->bobbers[1]->GetComponent<BobbersController>());
+}
+
+TEST(GameScene, ATournamentStartsBehindTheWelcomeMessage) {
+  SceneRun run;
+  StartMatch(run, 0, 0);
+  GameController* match = GameController::insctance.get();
+  Poppup* box = match->poppupController->poppup.get();
+  EXPECT_TRUE(box->isShown());
+  EXPECT_EQ(box->messageText->text(), Localized("startFishingPoppup"));
+  EXPECT_EQ(run.e.clock().timeScale(), 0.f);
+
+  run.Click("HUD/MessageBox/OkButton");
+  EXPECT_FALSE(box->isShown());
+  EXPECT_EQ(run.e.clock().timeScale(), 1.f);
+  run.Seconds(2.5);
+  EXPECT_TRUE(match->timer->isRunning());
+  EXPECT_LT(match->timer->startTime, 180);
+  EXPECT_TRUE(Shown(match->gameMenu->PlayerTableForCompetition));
+  EXPECT_FALSE(Shown(match->gameMenu->PlayerTableForFreeFishing));
+
+  PlayerTableController* table = match->playerTableCompetition.get();
+  ASSERT_EQ(table->playerNameTexts.size(), 5u);
+  EXPECT_EQ(table->playerNameTexts[0]->text(), Localized("playerName"));
+  std::set<std::string> rivals;
+  std::set<std::string> pool;
+  for (int n = 0; n < 10; ++n) pool.insert(Localized("botName" + std::to_string(n)));
+  for (std::size_t i = 1; i < 5; ++i) {
+    const std::string name = table->playerNameTexts[i]->text();
+    EXPECT_TRUE(pool.count(name)) << name;
+    rivals.insert(name);
+  }
+  EXPECT_EQ(rivals.size(), 4u);
+  EXPECT_EQ(match->bots->difficult, 0);
+  EXPECT_TRUE(run.Errors().empty());
+}
+
+TEST(GameScene, FreeFishingShowsOnlyThePlayersTableAndNoClock) {
+  SceneRun run;
+  StartMatch(run, 1, -1);
+  GameController* match = GameController::insctance.get();
+  run.Click("HUD/MessageBox/OkButton");
+  run.Seconds(2);
+  EXPECT_TRUE(match->isFreeFishing);
+  EXPECT_FALSE(match->timer->isRunning());
+  EXPECT_FALSE(Shown(match->gameMenu->tournamentTimer));
+  EXPECT_FALSE(Shown(match->gameMenu->PlayerTableForCompetition));
+  EXPECT_TRUE(Shown(match->gameMenu->PlayerTableForFreeFishing));
+  EXPECT_EQ(match->playerTableFree->playerNameTexts.size(), 1u);
+}
+
+TEST(GameScene, ACastAtRestLandsOnTheWaterAmongFishAtEveryLocation) {
+  for (int location = 0; location < 4; ++location) {
+    SceneRun run;
+    StartMatch(run, location, 0);
+    GameController* match = GameController::insctance.get();
+    run.Click("HUD/MessageBox/OkButton");
+    run.Frames(2);
+    PlayerController* rig = match->player.get();
+    ASSERT_TRUE(rig->aimPoint().has_value()) << location << ": the view at rest must fall on the water";
+
+    run.Click("HUD/FishingButton");  // the casting slider
+    run.Frames(20);
+    EXPECT_TRUE(match->startFishingSlider->isShown()) << location;
+    run.Click("HUD/FishingButton");  // the throw
+    run.Seconds(2.5);
+    EXPECT_TRUE(match->isCast) << location;
+    EXPECT_FALSE(rig->bobberController->isCanEmit) << location << ": the bobber has not come down on the water";
+    EXPECT_TRUE(rig->GetIsHavePosibleFish()) << location;
+    const glm::vec3 from = rig->transform().position();
+    const glm::vec3 at = match->bobber->transform().position();
+    EXPECT_NEAR(at.y, 0.f, 0.3f) << location;
+    EXPECT_GT(at.z - from.z, 8.f) << location;
+    EXPECT_TRUE(run.Errors().empty()) << location << ": " << run.Errors().front();
+  }
+}
+
+TEST(Scenes, TheMenusTournamentButtonLeadsThroughLoadingToTheChosenLevel) {
+  SceneRun run;
+  run.Load("Menu");
+  run.Frames(1);
+  PlayerData* profile = PlayerData::instance.get();
+  ASSERT_NE(profile, nullptr);
+  profile->locationInfos[1].maxLevel = 3;
+  run.Click("MenuCanvas/LocationNext");
+  run.Click("MenuCanvas/LevelNext");
+  run.Click("MenuCanvas/LevelNext");
+  run.Click("MenuCanvas/TournamentButton");
+  EXPECT_EQ(profile->loadSceneName, "game");
+  EXPECT_EQ(profile->selectLocationId, 1);
+  EXPECT_EQ(profile->selectedLevelId, 2);
+
+  ASSERT_TRUE(run.FramesUntil("loading", 3));
+  ASSERT_TRUE(run.FramesUntil("game"));
+  GameController* match = GameController::insctance.get();
+  ASSERT_NE(match, nullptr);
+  run.Frames(1);
+  EXPECT_EQ(match->bots->curLevel, 2);
+  EXPECT_EQ(match->bots->curLocation, 1);
+  EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Scenes, EveryWayOutOfTheGameArrivesSomewhere) {
+  struct Way {
+    const char* name;
+    bool win;             // end the match first, as a win
+    const char* path;     // what the player presses (after pausing when not ending)
+    const char* arrives;  // the scene the player ends up in
+  };
+  for (const Way& way : {Way{"next level", true, "HUD/EndPanel/Box/NextLevelButton", "game"},
+                         Way{"menu from the end panel", true, "HUD/EndPanel/Box/MenuButton", "Menu"},
+                         Way{"menu from the pause panel", false, "HUD/PausePanel/Box/MenuButton", "Menu"}}) {
+    SceneRun run;
+    StartMatch(run, 0, 0);
+    run.Click("HUD/MessageBox/OkButton");
+    run.Frames(2);
+    if (way.win) {
+      GameController::insctance->TestWin();
+    } else {
+      run.Click("HUD/PauseButton");
+    }
+    run.Frames(1);
+    run.Click(way.path);
+    ASSERT_TRUE(run.FramesUntil("loading", 3)) << way.name;
+    ASSERT_TRUE(run.FramesUntil(way.arrives)) << way.name;
+    run.Frames(2);
+    EXPECT_EQ(run.e.clock().timeScale(), std::string(way.arrives) == "game" ? 0.f : 1.f)
+        << way.name << ": the next scene starts running (a new match behind its welcome message)";
+    if (std::string(way.arrives) == "game") {
+      EXPECT_EQ(PlayerData::instance->selectedLevelId, 1) << way.name;
+    }
+    EXPECT_TRUE(run.Errors().empty()) << way.name << ": " << run.Errors().front();
+  }
+}
+
+TEST(LoadingScene, ANameThatLeadsNowhereGoesToTheMenu) {
+  for (const char* name : {"", "loading", "Atlantis"}) {
+    SceneRun run;
+    run.Load("Menu");
+    run.Frames(1);
+    PlayerData::instance->loadSceneName = name;
+    run.Load("loading");
+    EXPECT_TRUE(run.FramesUntil("Menu", 30)) << "'" << name << "'";
+  }
+}
+
+}  // namespace
