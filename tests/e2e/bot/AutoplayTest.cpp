@@ -75,3 +75,26 @@ TEST(Autoplay, WithoutTheFlagNobodyPlays) {
   EXPECT_FALSE(state.contains("bot"));
   std::filesystem::remove(save);
 }
+
+TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
+  const auto save = testsupport::FreshSavePath("whole-tournament");
+  // The script picks the match; the bot fishes through the long wait, as a person would.
+  const std::string script =
+      "click MenuCanvas/TournamentButton\n"
+      "wait 330\n"
+      "state\n";
+  const auto r = RunGame("--headless --autoplay --seed 7 --state --script - --save " + save.string(), script);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  // The last line is --state's, which adds what the bot did.
+  auto state = testsupport::LastJsonLine(r.out);
+  auto& menu = state["components"]["GameMenuController"];
+  EXPECT_TRUE(menu.value("endGameShown", false)) << menu.dump();
+  EXPECT_NE(menu["placeText"].get<std::string>().find("/5"), std::string::npos);
+  EXPECT_FALSE(menu["rewardText"].get<std::string>().empty());
+  EXPECT_GE(state["bot"].value("landed", 0), 1);
+  auto& prefs = state["prefs"];
+  EXPECT_TRUE(prefs.contains("playerExp")) << "the end of a tournament saves the profile";
+  EXPECT_GT(prefs.value("playerExp", 0), 0);
+  EXPECT_TRUE(prefs.contains("locationInfos0maxLevel"));
+  std::filesystem::remove(save);
+}
