@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/LocalizationService.h"
@@ -15,6 +17,9 @@ struct PlaceCase {
   std::vector<int> places;
   std::vector<int> displayed;  // rows top first
 };
+
+// Keeps the test listing readable: the case's name, not its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class TablePlaces : public testing::TestWithParam<PlaceCase> {};
 
