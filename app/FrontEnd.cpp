@@ -118,7 +118,7 @@ bool FrontEnd::Open(std::ostream& err) {
 
 void FrontEnd::UpdateSurface() {
   window_->RefreshSize();
-  engine_.screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
+  engine_.screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi(), true};
   input_->SetSurface(window_->pixelWidth(), window_->pixelHeight(), window_->pointWidth(),
                      window_->pointHeight());
 }

@@ -61,6 +61,7 @@ void WaterSurface::Start() {
 }
 
 void WaterSurface::Update() {
+  if (!engine().screen().presented) return;  // nobody looks: the waves only feed the picture
   const double now = engine().clock().time();
   if (now == appliedTime_) return;  // paused: nothing to upload again
   Apply(now);

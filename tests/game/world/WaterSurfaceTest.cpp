@@ -13,6 +13,7 @@ using world_test::Built;
 
 TEST(WaterSurface, WavesMoveWithGameTimeWithinTheirHeightAndStopWhenPaused) {
   Built b(0, 5);
+  b.e.screen().presented = true;  // as in the window: headless runs leave the water still
   engine::GameObject* water = b.world.water.get();
   auto* surface = water->GetComponent<scenes::WaterSurface>();
   ASSERT_NE(surface, nullptr);
