@@ -53,6 +53,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/ProfileObjects.h"
 #include "scenes/SelectedTackle.h"
+#include "scenes/world/Dressing.h"
 #include "scenes/world/TackleModels.h"
 #include "scenes/world/WorldBuilder.h"
 
@@ -280,7 +281,8 @@ void BuildGameScene(engine::Scene& scene) {
     locationId = 0;
   }
 
-  const World world = WorldBuilder::Build(scene, locationId, kWorldSeed + static_cast<std::uint32_t>(locationId));
+  const std::uint32_t worldSeed = kWorldSeed + static_cast<std::uint32_t>(locationId);
+  const World world = WorldBuilder::Build(scene, locationId, worldSeed);
 
   // ---- The match and its services. ------------------------------------------------------
   engine::GameObject* matchObject = e.CreateGameObject("GameController");
@@ -308,6 +310,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::LineRenderer* line = BuildLine(e);
   engine::GameObject* current = e.CreateGameObject("Current");
   current->transform().SetLocalEulerAngles({0.f, 90.f, 0.f});  // the water drifts to the right
+  Dressing::DressGame(e, world, worldSeed, current);
 
   const int rodCount = std::max<int>(1, static_cast<int>(profile->rods.size()));
   for (int id = 0; id < rodCount; ++id) match->rods.push_back(TackleModels::MakeRod(e, id, rig.rodPlace));
