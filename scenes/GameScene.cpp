@@ -52,6 +52,7 @@
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
 #include "scenes/ProfileObjects.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/SelectedTackle.h"
 #include "scenes/world/Dressing.h"
 #include "scenes/world/TackleModels.h"
@@ -274,6 +275,7 @@ AudioController* BuildAudio(engine::Engine& e) {
 void BuildGameScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const ProfileObjects made = CreateProfileObjects(e);
+  CreatePublisherObjects(e);
   PlayerData* profile = LiveProfile(made);
   int locationId = profile->selectLocationId;
   if (locationId < 0 || locationId >= profile->countLocations) {

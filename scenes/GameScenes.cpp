@@ -4,10 +4,12 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PublisherObjects.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
+  RegisterPublisherTemplates();
   auto& sm = engine.scenes();
   sm.Register("Menu", 1, BuildMenuScene);
   sm.Register("loading", 2, BuildLoadingScene);

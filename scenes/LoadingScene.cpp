@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/ProfileObjects.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ namespace scenes {
 void BuildLoadingScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   CreateProfileObjects(e);
+  CreatePublisherObjects(e);
 
   UiBuilder ui(e);
   engine::GameObject* canvas = ui.Canvas("LoadingCanvas");

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ProfileObjects.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/StandInMenu.h"
 #include "scenes/UiBuilder.h"
 
@@ -14,6 +15,7 @@ namespace scenes {
 void BuildMenuScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   CreateProfileObjects(e);
+  CreatePublisherObjects(e);
 
   namespace a = anchors;
   using engine::ui::TextAnchor;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/driver/StateReport.h"
+#include "engine/platform/PublisherActivity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
@@ -210,6 +211,16 @@ nlohmann::json ScriptDriver::State() const {
       if (auto described = c->DescribeState()) components[c->StateName()] = *described;
   }
   state["components"] = components;
+  // What the game asked of the publisher's activity (the ads a click chose, the service
+  // queries): the latest calls, oldest first, and how many there were in all.
+  if (const auto* activity = engine_.Service<PublisherActivity>()) {
+    constexpr std::size_t kShown = 50;
+    const auto& calls = activity->calls();
+    nlohmann::json recent = nlohmann::json::array();
+    for (std::size_t i = calls.size() > kShown ? calls.size() - kShown : 0; i < calls.size(); ++i)
+      recent.push_back({{"method", calls[i].method}, {"args", calls[i].args}, {"ok", calls[i].succeeded}});
+    state["publisher"] = {{"calls", recent}, {"total", calls.size()}};
+  }
   return state;
 }
 

@@ -57,6 +57,17 @@ std::string PublisherActivity::NotImplementedMessage(std::string_view method,
          std::string(kSignatures[std::min<std::size_t>(argumentCount, 3)]) + "没有实现";
 }
 
+bool PublisherActivity::Dispatch(std::string_view method, std::vector<std::string> args) {
+  const bool ok = args.size() <= 3 && Invoke(method, args);
+  calls_.push_back(CallRecord{std::string(method), std::move(args), ok});
+  return ok;
+}
+
+int PublisherActivity::CallCount(std::string_view method) const {
+  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                        [&](const CallRecord& c) { return c.method == method; }));
+}
+
 void PublisherActivity::LogNotImplemented(Log& log, std::string_view method,
                                           std::size_t argumentCount) {
   log.Warning(NotImplementedMessage(method, argumentCount));
@@ -88,9 +99,7 @@ bool DesktopPublisherActivity::Implements(std::string_view method, std::size_t a
 }
 
 bool DesktopPublisherActivity::Invoke(std::string_view method, const std::vector<std::string>& args) {
-  const bool ok = args.size() <= 3 && Implements(method, args.size());
-  calls_.push_back(CallRecord{std::string(method), args, ok});
-  if (!ok) return false;
+  if (!Implements(method, args.size())) return false;
   engine_.log().Info("Publisher activity (desktop stand-in): " + Describe(method, args));
   Answer(method, args);
   return true;
@@ -132,15 +141,8 @@ void FakePublisherActivity::Reply(std::string objectName, std::string method, st
   SceneMessages::Of(engine_).Post(std::move(objectName), std::move(method), std::move(argument));
 }
 
-int FakePublisherActivity::CallCount(std::string_view method) const {
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
-                                        [&](const CallRecord& c) { return c.method == method; }));
-}
-
 bool FakePublisherActivity::Invoke(std::string_view method, const std::vector<std::string>& args) {
-  const bool ok = available_ && args.size() <= 3 && !missing_.contains(method);
-  calls_.push_back(CallRecord{std::string(method), args, ok});
-  return ok;
+  return available_ && !missing_.contains(method);
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ class PublisherActivity {
   template <class... Args>
   bool Call(std::string_view method, const Args&... args) {
     static_assert(sizeof...(Args) <= 3, "the bridge passes at most three arguments");
-    return Invoke(method, std::vector<std::string>{std::string(args)...});
+    return Dispatch(method, std::vector<std::string>{std::string(args)...});
   }
 
   // Call, and on failure log "接口：" + method + the signature + "没有实现" as a warning.
@@ -56,12 +56,21 @@ class PublisherActivity {
   // "接口：ShowVideo(String GameObjectName,String Method,String CallbackValue)没有实现"
   static std::string NotImplementedMessage(std::string_view method, std::size_t argumentCount);
 
+  // Every call so far, answered or not, in order: what a click asked for, for tests and the
+  // script driver's state.
+  const std::vector<CallRecord>& calls() const { return calls_; }
+  // How many calls named method were made.
+  int CallCount(std::string_view method) const;
+
  protected:
   // The call itself; args holds at most three strings.
   virtual bool Invoke(std::string_view method, const std::vector<std::string>& args) = 0;
 
  private:
+  bool Dispatch(std::string_view method, std::vector<std::string> args);
   static void LogNotImplemented(Log& log, std::string_view method, std::size_t argumentCount);
+
+  std::vector<CallRecord> calls_;
 };
 
 // The desktop stands in for the activity and speaks its contract: the ad entry points are
@@ -85,8 +94,6 @@ class DesktopPublisherActivity : public PublisherActivity {
   // The value the activity answers to a service query ("SetEmail", ...): "-1" hides the button.
   void SetAnswer(std::string method, std::string value);
 
-  const std::vector<CallRecord>& calls() const { return calls_; }
-
  protected:
   bool Invoke(std::string_view method, const std::vector<std::string>& args) override;
 
@@ -98,7 +105,6 @@ class DesktopPublisherActivity : public PublisherActivity {
   bool available_ = true;
   std::set<std::string, std::less<>> missing_;
   std::vector<std::pair<std::string, std::string>> answers_;
-  std::vector<CallRecord> calls_;
 };
 
 // For tests: records every call and answers nothing by itself; a test answers with Reply
@@ -112,10 +118,6 @@ class FakePublisherActivity : public PublisherActivity {
   // A message from the activity, delivered at the start of the next frame.
   void Reply(std::string objectName, std::string method, std::string argument = {});
 
-  const std::vector<CallRecord>& calls() const { return calls_; }
-  // How many calls named method were made.
-  int CallCount(std::string_view method) const;
-
  protected:
   bool Invoke(std::string_view method, const std::vector<std::string>& args) override;
 
@@ -123,7 +125,6 @@ class FakePublisherActivity : public PublisherActivity {
   Engine& engine_;
   bool available_ = true;
   std::set<std::string, std::less<>> missing_;
-  std::vector<CallRecord> calls_;
 };
 
 }  // namespace engine

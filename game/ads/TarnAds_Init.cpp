@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AdMediation.h"
+#include "game/ads/PublisherConfig.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void TarnAds_Init::Awake() {
   engine::AdMediation& sdk = engine::AdMediation::Of(engine());
   // Every scene that brings its own copy would otherwise start it (and open the suite) again.
   if (sdk.started()) return;
+  if (appKey.empty()) appKey = PublisherConfig::Load(engine()).adAppKey;
   if (!IsAppKey(appKey)) {
     // A mistyped key would have the network refuse every request without saying why; the game
     // runs on without ads instead, and the log says what to fix.

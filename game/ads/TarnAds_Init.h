@@ -9,6 +9,8 @@ class TarnAds_Init : public engine::Component {
  public:
   void Awake() override;
 
-  bool test_ads = false;                                 // false  open the mediation test suite after start
-  std::string appKey = "7e2d91b4f0c83a65d17e4b92c0f5a3d8";  // the publisher's identifier: 32 lowercase hex digits
+  bool test_ads = false;  // false  open the mediation test suite after start
+  // The publisher's identifier, 32 lowercase hex digits; empty takes "adAppKey" of the
+  // "publisher" asset, so the key is configuration and not code.
+  std::string appKey;
 };

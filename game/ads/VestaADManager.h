@@ -5,22 +5,50 @@
 // as "接口：<method><signature>没有实现" and the game carries on.
 //
 // Every operation is static and speaks to the current engine; without one it does nothing.
-// The manager object ("Vesta_ADManager") that carries this component gets its behaviour with
-// the button scanner; the operations here need no instance.
+// The manager object ("Vesta_ADManager") carries this component and the button scanner
+// (ShowADManager); the registered manager holds the "btnManager" asset.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PublisherActivity.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class ADList;
 
 class VestaADManager : public engine::Component {
  public:
+  inline static engine::Ref<VestaADManager> _instance;
+  inline static std::shared_ptr<ADList> _ADList;  // the loaded asset
+
+  void Awake() override;
+  void OnDestroy() override;
+  // The set-up step: a line in the log, and the button scanner beside this component.
+  void Reset();
+
+  static void ShowTestNative();
+  static void ShowTestTable();  // the activity calls it "ShowTestChaPing"
   static void ShowADOnPlay();
   static void ShowADOnAnyWhere();
+  static void ShowADOnStart();
+  static void ShowADOnSetting();
   static void ShowADOnFinish();
+  static void ShowADOnPause();
+  static void ShowADOnBack();
+  static void HostExit();
+  static void ShowOPPO();
+  static void ShowVIVO();
+  static void Show233();
+  static void ShowSanXing();
+  // Both brands' ads.
+  static void ShowOV();
+  // Counted: the preference int under Key counts calls, and every (clickNum + 1)-th call asks
+  // for both brands' ads (the count then starts again).
+  static void ShowOV(const std::string& Key, int clickNum);
 
   // "ShowVideo" with the receiver's object name, its method and a value for it.
   static void ShowVideoAD(const std::string& ObjectName, const std::string& Method,

@@ -5,6 +5,7 @@
 
 #include "engine/platform/PublisherActivity.h"
 #include "engine/platform/SceneMessages.h"
+#include "game/ads/Vesta_KuoZhan.h"
 
 VestaRewardManager& VestaRewardManager::Ensure(engine::Engine& engine) {
   if (VestaRewardManager* live = Instance(); live && &live->engine() == &engine) return *live;
@@ -27,10 +28,7 @@ void VestaRewardManager::Reset() {
   // The activity finds the receiver by this name alone.
   if (gameObject()->name() != engine::PublisherActivity::kRewardReceiver)
     gameObject()->SetName(std::string(engine::PublisherActivity::kRewardReceiver));
-  engine::Transform& t = transform();
-  t.SetPosition(glm::vec3(0.f));
-  t.SetEulerAngles(glm::vec3(0.f));
-  t.localScale = glm::vec3(1.f);
+  Vesta_KuoZhan::Zero(transform());
   engine().log().Info("激励管理器已就绪");
 }
 

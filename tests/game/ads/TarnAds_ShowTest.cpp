@@ -200,8 +200,14 @@ TEST(TarnAds_Show, AMissingEventSystemIsReportedOnceTheSceneIsUp) {
   }
 }
 
-TEST(TarnAds_Init, StartsTheSdkOnceWithTheKeyAndOpensTheTestSuiteWhenAsked) {
-  Engine e;
+engine::Engine::Options WithGameData() {
+  engine::Engine::Options o;
+  o.dataDir = FISHING_DATA_DIR;
+  return o;
+}
+
+TEST(TarnAds_Init, StartsTheSdkOnceWithTheConfiguredKeyAndOpensTheTestSuiteWhenAsked) {
+  Engine e(WithGameData());
   auto sdk = std::make_shared<FakeAdMediation>();
   e.SetService<engine::AdMediation>(sdk);
   engine::GameObject* boot = e.CreateGameObject("Ads");
@@ -220,7 +226,7 @@ TEST(TarnAds_Init, StartsTheSdkOnceWithTheKeyAndOpensTheTestSuiteWhenAsked) {
   EXPECT_EQ(sdk->starts, 1);
   EXPECT_EQ(sdk->testSuiteShows, 0);
 
-  Engine testing;
+  Engine testing(WithGameData());
   auto testSdk = std::make_shared<FakeAdMediation>();
   testing.SetService<engine::AdMediation>(testSdk);
   engine::GameObject* object = testing.CreateGameObject("Ads");
@@ -229,6 +235,17 @@ TEST(TarnAds_Init, StartsTheSdkOnceWithTheKeyAndOpensTheTestSuiteWhenAsked) {
   object->SetActive(true);
   EXPECT_EQ(testSdk->starts, 1);
   EXPECT_EQ(testSdk->testSuiteShows, 1);
+}
+
+TEST(TarnAds_Init, AKeyGivenInTheSceneWinsOverTheConfiguration) {
+  Engine e(WithGameData());
+  auto sdk = std::make_shared<FakeAdMediation>();
+  e.SetService<engine::AdMediation>(sdk);
+  engine::GameObject* object = e.CreateGameObject("Ads");
+  object->SetActive(false);
+  object->AddComponent<TarnAds_Init>()->appKey = "0123456789abcdef0123456789abcdef";
+  object->SetActive(true);
+  EXPECT_EQ(sdk->appKey, "0123456789abcdef0123456789abcdef");
 }
 
 TEST(TarnAds_Init, AMalformedKeyLeavesAdsOffWithAnError) {
