@@ -24,7 +24,12 @@ Application::Application(const Options& options) : options_(options) {
   eo.dataDir = options.data;
   engine_ = std::make_unique<engine::Engine>(std::move(eo));
   engine_->log().AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
-  engine_->SetPreferenceStore(engine::PreferenceStore::Open(options.save, engine_->log()));
+  auto prefs = engine::PreferenceStore::Open(options.save, engine_->log());
+  // A save that is there but out of reach (locked, unreadable) must not be played over: the
+  // run stops before any scene could write to it.
+  startupError_ = prefs->refusal();
+  engine_->SetPreferenceStore(std::move(prefs));
+  if (!startupError_.empty()) return;
   engine_->SetSystemLanguage(options.language ? *options.language : DeviceLanguage());
   if (options.language) engine_->prefs().SetString("localization", *options.language);
   if (options.audioOut)

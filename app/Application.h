@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -22,6 +23,8 @@ class Application {
   ~Application();
 
   engine::Engine& engine() { return *engine_; }
+  // Why the run cannot start (the save is out of reach); empty when it can.
+  const std::string& startupError() const { return startupError_; }
 
   // With --autoplay the bot plays: whoever steps the engine calls this before every frame
   // (the headless loop and the script driver here, the window's loop in the front end).
@@ -39,6 +42,7 @@ class Application {
   Options options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<bot::AutoAngler> bot_;  // only with --autoplay
+  std::string startupError_;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 // fishing: the game's executable.
 
+#include <SDL.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Application application(parsed.options);
+  if (const std::string& why = application.startupError(); !why.empty()) {
+    std::cerr << "fishing: " << why << '\n';
+    // A player who started the game from a menu sees no terminal.
+    if (!parsed.options.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fishing", why.c_str(), nullptr);
+    return 1;
+  }
   if (parsed.options.scene && !application.engine().scenes().HasScene(*parsed.options.scene)) {
     std::cerr << "fishing: there is no scene '" << *parsed.options.scene
               << "'\nTry 'fishing --help'.\n";

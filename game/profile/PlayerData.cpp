@@ -74,7 +74,9 @@ void PlayerData::SetGold(int value) {
 void PlayerData::AddGold(int value) {
   if (value > 0) earnedGoldForAchievement = SaturatingAdd(earnedGoldForAchievement, value);
   else if (value < 0) spendedGoldForAchievement = SaturatingAdd(spendedGoldForAchievement, -static_cast<long long>(value));
-  SetGold(SaturatingAdd(gold(), value));
+  _gold = SaturatingAdd(gold(), value);
+  engine().prefs().SetInt(ProfileKeys::kMoney, _gold);
+  SaveProgress();
   OnAddMoney();
 }
 
@@ -82,16 +84,36 @@ void PlayerData::AddExp(int value) {
   if (playerLevel >= playerMaxLevel) return;
   playerExp = SaturatingAdd(playerExp, value);
   const int threshold = GetExpToNextLevel();
-  if (playerExp > threshold) {
+  const bool levelUp = playerExp > threshold;
+  if (levelUp) {
     playerLevel += 1;
     playerExp = SaturatingAdd(playerExp, -static_cast<long long>(threshold));
-    OnAddLevel();
   }
+  SaveProgress();
+  if (levelUp) OnAddLevel();
 }
 
 void PlayerData::AddOneLevel() {
   playerLevel = SaturatingAdd(playerLevel, 1);
+  SaveProgress();
   OnAddLevel();
+}
+
+// Money, its two totals, experience and level reach the disk together, in one transaction:
+// a crash between two of them would leave a save the player never saw (money ahead of the
+// "earn N gold" counter, for good). Only the values that changed are written.
+void PlayerData::SaveProgress() {
+  WriteProgress();
+  engine().prefs().Save();
+}
+
+void PlayerData::WriteProgress() {
+  auto& prefs = engine().prefs();
+  using namespace ProfileKeys;
+  prefs.SetInt(kPlayerLevel, playerLevel);
+  prefs.SetInt(kPlayerExp, playerExp);
+  prefs.SetInt(kEarnedGoldForAchievement, earnedGoldForAchievement);
+  prefs.SetInt(kSpendedGoldForAchievement, spendedGoldForAchievement);
 }
 
 int PlayerData::GetExpToNextLevel() const {
@@ -132,10 +154,7 @@ void PlayerData::SaveData() {
     prefs.SetInt(LocationMaxLevel(static_cast<int>(i)), locationInfos[i].maxLevel);
     prefs.SetInt(LocationGreatFishs(static_cast<int>(i)), locationInfos[i].countOfGreatFishs);
   }
-  prefs.SetInt(kPlayerLevel, playerLevel);
-  prefs.SetInt(kPlayerExp, playerExp);
-  prefs.SetInt(kEarnedGoldForAchievement, earnedGoldForAchievement);
-  prefs.SetInt(kSpendedGoldForAchievement, spendedGoldForAchievement);
+  WriteProgress();
   if (achievementsData) {
     const auto& list = achievementsData->achievements;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -152,11 +171,16 @@ void PlayerData::SaveData() {
 void PlayerData::LoadData() {
   engine().log().Info("Load data");
   auto& prefs = engine().prefs();
-  if (!prefs.HasKey(ProfileKeys::kMoney)) {
+  // Only a store without any of the profile's keys is a first run: a save that lost "money"
+  // alone still holds levels, tackle and achievements that a first run would overwrite.
+  const std::vector<std::string> keys = PersistedKeys();
+  if (std::none_of(keys.begin(), keys.end(), [&](const std::string& key) { return prefs.HasKey(key); })) {
     LoadDefault();
     return;
   }
   using namespace ProfileKeys;
+  if (!prefs.HasKey(kMoney))
+    engine().log().Warning("Profile: the save holds the profile but no 'money'; the money starts at 0");
   // A key that is missing keeps the value the profile already holds (its first-run value):
   // a save made before the first SaveData() holds only "money", and reading its absent
   // "playerLevel" as 0 would leave the player below level 1.
@@ -197,6 +221,30 @@ void PlayerData::LoadData() {
     }
   }
   MendSelections();
+}
+
+std::vector<std::string> PlayerData::PersistedKeys() const {
+  using namespace ProfileKeys;
+  std::vector<std::string> keys{kMoney,          kSelectedLevelId,  kSelectedRodId,         kSelectedLineId,
+                                kSelectedHookId, kSelectedBobberId, kSelectedFakeBobberId,  kSelectedReelID,
+                                kSelectedBaitID, kMaxLevel};
+  for (std::size_t i = 0; i < rods.size(); ++i) keys.push_back(RodsBought(static_cast<int>(i)));
+  for (std::size_t i = 0; i < bobbers.size(); ++i) keys.push_back(BobbersBought(static_cast<int>(i)));
+  for (std::size_t i = 0; i < lines.size(); ++i) keys.push_back(LinesBought(static_cast<int>(i)));
+  for (std::size_t i = 0; i < hooks.size(); ++i) keys.push_back(HooksBought(static_cast<int>(i)));
+  keys.insert(keys.end(), {kTutorialShow, kSelectLocationId});
+  for (std::size_t i = 0; i < locationInfos.size(); ++i) {
+    keys.push_back(LocationMaxLevel(static_cast<int>(i)));
+    keys.push_back(LocationGreatFishs(static_cast<int>(i)));
+  }
+  keys.insert(keys.end(), {kPlayerExp, kPlayerLevel, kEarnedGoldForAchievement, kSpendedGoldForAchievement});
+  if (achievementsData)
+    for (std::size_t i = 0; i < achievementsData->achievements.size(); ++i) {
+      keys.push_back(AchievementCompleted(static_cast<int>(i)));
+      keys.push_back(AchievementValue(static_cast<int>(i)));
+      keys.push_back(AchievementGiveReward(static_cast<int>(i)));
+    }
+  return keys;
 }
 
 void PlayerData::MendSelections() {

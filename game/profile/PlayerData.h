@@ -2,9 +2,9 @@
 // The player's profile: money, experience and level, the tackle catalogs with what is owned
 // and selected, the chosen location and level, per-location progress, the tutorial flag and
 // the achievements' saved progress. One profile lives for the whole run (it survives scene
-// loads); a copy that a later scene brings along removes itself. Money is written and saved
-// on every change; everything else reaches the store when SaveData() is asked for and when
-// the application quits.
+// loads); a copy that a later scene brings along removes itself. Money, its totals, experience
+// and level are saved together on every change; everything else reaches the store when
+// SaveData() is asked for and when the application quits.
 
 #include <memory>
 #include <optional>
@@ -33,10 +33,10 @@ class PlayerData : public engine::Component {
   int gold();
   void SetGold(int value);
 
-  // Every money change that counts for the achievements goes through here; the earned and
-  // spent totals reach the store with the next SaveData().
+  // Every money change that counts for the achievements goes through here; money and the
+  // earned and spent totals are saved together at once.
   void AddGold(int value);
-  // At most one level per call; the surplus carries over.
+  // At most one level per call; the surplus carries over. Saved at once with the money.
   void AddExp(int value);
   void AddOneLevel();
   int GetPlayerLevel() const { return playerLevel; }
@@ -113,6 +113,10 @@ class PlayerData : public engine::Component {
 
  private:
   void Create();
+  void SaveProgress();
+  void WriteProgress();  // the progress keys, without saving
+  // Every key the profile keeps, in the order LoadData reads them.
+  std::vector<std::string> PersistedKeys() const;
   // A damaged store can hold selections outside the catalogs; they would index past them.
   void MendSelections();
 

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +29,6 @@ struct TempDir {
   }
   ~TempDir() { fs::remove_all(path); }
 };
-
-}  // namespace
 
 TEST(PreferenceStore, MissingOrMistypedKeysReadAsTheDefault) {
   auto store = PreferenceStore::InMemory();
@@ -58,20 +63,206 @@ TEST(PreferenceStore, OnlySavedWritesSurviveAReopen) {
   EXPECT_EQ(store->GetInt("unsaved"), 9);
 }
 
-TEST(PreferenceStore, ACorruptFileIsMovedAsideAndTheGameStartsEmpty) {
+// The files one directory holds, by name, so a test sees anything moved, added or removed.
+std::vector<std::string> Listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A save as an older build or another tool left it: rows written straight into the table.
+void WriteRawSave(const fs::path& file, const std::vector<std::string>& statements) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  for (const auto& sql : statements) ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+const char* kPrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+TEST(PreferenceStore, DamagedFilesAreKeptAsideUnderANewNameEachTime) {
   TempDir dir;
   engine::Log log;
   auto cap = std::make_shared<engine::CaptureLogSink>();
   log.AddSink(cap);
   const fs::path file = dir.path / "save.db";
-  std::ofstream(file) << "this is not a database, just some bytes that got written over it";
+  auto makeGood = [&] {
+    fs::remove(file);
+    auto store = PreferenceStore::Open(file, log);
+    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+    ASSERT_TRUE(store->Save());
+  };
+  struct Damage {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const std::vector<Damage> damages{
+      {"garbage", [&] { std::ofstream(file, std::ios::binary) << "this is not a database, just some bytes"; }},
+      {"zero-filled", [&] {
+         makeGood();
+         const auto size = fs::file_size(file);
+         std::ofstream(file, std::ios::binary) << std::string(size, '\0');
+       }},
+      {"truncated", [&] { makeGood(); fs::resize_file(file, 4096 * 3 + 100); }},
+      {"pages overwritten", [&] {
+         makeGood();
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(4096 * 2 + 8);
+         f << std::string(3000, '\x5a');
+       }},
+  };
+  std::size_t kept = 0;
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    damage.apply();
+    const std::string damagedBytes = Bytes(file);
+    cap->Clear();
+    auto store = PreferenceStore::Open(file, log);
+    EXPECT_TRUE(store->refusal().empty()) << store->refusal();
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, "kept aside"));
+    EXPECT_FALSE(cap->Contains(engine::LogLevel::Warning, "not an error"));
+    // Every damaged file is still there, byte for byte, under a name of its own.
+    std::vector<std::string> aside;
+    for (const auto& name : Listing(dir.path))
+      if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal")) aside.push_back(name);
+    ASSERT_EQ(aside.size(), ++kept);
+    bool found = false;
+    for (const auto& name : aside) found = found || Bytes(dir.path / name) == damagedBytes;
+    EXPECT_TRUE(found);
+    store->SetInt("money", 3);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(file, log)->GetInt("money"), 3);
+  }
+}
+
+TEST(PreferenceStore, AFileOutOfReachIsRefusedAndLeftUntouched) {
+  TempDir dir;
+  engine::Log log;
+  auto cap = std::make_shared<engine::CaptureLogSink>();
+  log.AddSink(cap);
+  const fs::path file = dir.path / "save.db";
+  WriteRawSave(file, {kPrefsTable, "INSERT INTO prefs VALUES ('money', 0, 900)"});
+
+  // Another program holds the save locked for longer than the store waits.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::string before = Bytes(file);
+  const auto listing = Listing(dir.path);
+  {
+    auto store = PreferenceStore::Open(file, log);
+    EXPECT_NE(store->refusal().find("locked"), std::string::npos) << store->refusal();
+    store->SetInt("money", 0);
+    EXPECT_FALSE(store->Save());
+  }
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(Listing(dir.path), listing);
+  EXPECT_EQ(PreferenceStore::Open(file, log)->GetInt("money"), 900);
+
+  // A directory where the save should be: not a file, and never renamed.
+  const fs::path folder = dir.path / "folder.db";
+  fs::create_directories(folder / "inside");
+  auto store = PreferenceStore::Open(folder, log);
+  EXPECT_NE(store->refusal().find("not a regular file"), std::string::npos) << store->refusal();
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  EXPECT_FALSE(cap->Contains(engine::LogLevel::Warning, "kept aside"));
+}
+
+TEST(PreferenceStore, ValuesOfTheWrongTypeOrBeyond32BitsReadAsTheDefault) {
+  TempDir dir;
+  engine::Log log;
+  auto cap = std::make_shared<engine::CaptureLogSink>();
+  log.AddSink(cap);
+  const fs::path file = dir.path / "save.db";
+  WriteRawSave(file, {kPrefsTable,
+                      "INSERT INTO prefs VALUES ('text', 0, 'abc'), ('wide', 0, 4294967301), "
+                      "('past', 0, 2147483648), ('under', 0, -2147483649), ('real', 0, 2.5), "
+                      "('blob', 2, x'00ff'), ('none', 1, NULL), ('kind', 7, 1), ('huge', 1, 1e300), "
+                      "('low', 0, -2147483648), ('f', 1, 3), ('s', 2, 'ok')"});
   auto store = PreferenceStore::Open(file, log);
+  for (const char* key : {"text", "wide", "past", "under", "real", "kind"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(store->HasKey(key));
+    EXPECT_EQ(store->GetInt(key, 7), 7);
+    EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, std::string("'") + key + "'"));
+  }
+  EXPECT_EQ(store->GetString("blob", "d"), "d");
+  EXPECT_EQ(store->GetFloat("none", 1.5f), 1.5f);
+  EXPECT_EQ(store->GetFloat("huge", 1.5f), 1.5f);
+  EXPECT_EQ(store->GetInt("low"), INT32_MIN);
+  EXPECT_EQ(store->GetFloat("f"), 3.f);
+  EXPECT_EQ(store->GetString("s"), "ok");
+  EXPECT_EQ(store->GetFloat("s", 2.f), 2.f);  // a text read as a float
+  EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, "'s' holds a text, not a float"));
+  // An unreadable value stays in the file until the game writes that key itself.
+  ASSERT_TRUE(store->Save());
+  store->SetInt("wide", 5);
+  ASSERT_TRUE(store->Save());
+  store.reset();
+  store = PreferenceStore::Open(file, log);
+  EXPECT_EQ(store->GetInt("wide"), 5);
+  EXPECT_EQ(store->GetInt("past", 1), 1);
+}
+
+TEST(PreferenceStore, OddTableShapesNeverStopTheGame) {
+  TempDir dir;
+  engine::Log log;
+  auto cap = std::make_shared<engine::CaptureLogSink>();
+  log.AddSink(cap);
+  const fs::path loose = dir.path / "loose.db";
+  // A table without the NOT NULL rules: rows without a key are left out, the rest load.
+  WriteRawSave(loose, {"CREATE TABLE prefs (key, kind, value)",
+                       "INSERT INTO prefs VALUES (NULL, 0, 5), ('money', 0, 40), (NULL, NULL, NULL), ('x', NULL, 1)"});
+  auto store = PreferenceStore::Open(loose, log);
+  EXPECT_TRUE(store->refusal().empty());
+  EXPECT_EQ(store->GetInt("money"), 40);
+  EXPECT_EQ(store->GetInt("x", 2), 2);
+  EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, "2 row(s) without a key"));
+
+  // A table of another shape is not this game's save: kept aside like a damaged one.
+  const fs::path other = dir.path / "other.db";
+  WriteRawSave(other, {"CREATE TABLE prefs (name TEXT, score INTEGER)", "INSERT INTO prefs VALUES ('a', 1)"});
+  store = PreferenceStore::Open(other, log);
+  EXPECT_TRUE(store->refusal().empty());
   EXPECT_TRUE(store->values().empty());
-  EXPECT_TRUE(fs::exists(dir.path / "save.db.corrupt"));
-  EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, "moved aside"));
-  store->SetInt("money", 3);
-  EXPECT_TRUE(store->Save());
-  EXPECT_EQ(PreferenceStore::Open(file, log)->GetInt("money"), 3);
+  EXPECT_TRUE(cap->Contains(engine::LogLevel::Warning, "another shape"));
+}
+
+TEST(PreferenceStore, OnlyChangedValuesAreWrittenThroughTheWriteAheadLog) {
+  TempDir dir;
+  engine::Log log;
+  const fs::path file = dir.path / "save.db";
+  auto store = PreferenceStore::Open(file, log);
+  store->SetInt("money", 5);
+  store->SetFloat("volume", 0.5f);
+  store->SetString("name", "a");
+  ASSERT_TRUE(store->Save());
+  store->SetInt("money", 5);
+  store->SetFloat("volume", 0.5f);
+  store->SetString("name", "a");
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  store->SetFloat("volume", 0.25f);
+  EXPECT_TRUE(store->HasUnsavedChanges());
+  ASSERT_TRUE(store->Save());
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
 }
 
 TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
@@ -85,3 +276,5 @@ TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
   for (const char* bad : {"../secret", "/etc/passwd", "Localization/../../secret", "link", "", "a\\b"})
     EXPECT_FALSE(store.LoadText(bad).has_value()) << bad;
 }
+
+}  // namespace

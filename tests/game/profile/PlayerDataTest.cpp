@@ -258,6 +258,53 @@ TEST(PlayerDataExperience, LevelsUpOnlyAboveTheThreshold) {
   }
 }
 
+// A save that lost "money" alone (damaged, or edited by hand) is not a first run: everything
+// else it holds loads, and the next save must not write first-run values over it.
+TEST(PlayerDataSave, AStoreWithoutMoneyKeepsTheRestOfTheProfile) {
+  auto prefs = engine::PreferenceStore::InMemory();
+  prefs->SetInt("playerLevel", 7);
+  prefs->SetInt("playerExp", 40);
+  prefs->SetInt("rodsBought3", 1);
+  prefs->SetInt("locationInfos1maxLevel", 5);
+  prefs->SetInt("achievementsData.achievements2Value", 9);
+  AppRun run(std::move(prefs));
+  PlayerData& p = run.Start();
+  EXPECT_EQ(p.gold(), 0);
+  EXPECT_EQ(p.playerLevel, 7);
+  EXPECT_EQ(p.playerExp, 40);
+  EXPECT_TRUE(p.rods[3].bought);
+  EXPECT_EQ(p.locationInfos[1].maxLevel, 5);
+  EXPECT_TRUE(run.log->Contains(engine::LogLevel::Warning, "no 'money'"));
+  p.SaveData();
+  EXPECT_EQ(run.engine.prefs().GetInt("playerLevel"), 7);
+  EXPECT_EQ(run.engine.prefs().GetInt("rodsBought3"), 1);
+  EXPECT_EQ(run.engine.prefs().GetInt("achievementsData.achievements2Value"), 9);
+}
+
+// A kill between two writes must never leave money ahead of the totals or the experience:
+// each change reaches the file whole, without waiting for the next save point.
+TEST(PlayerDataSave, MoneyTotalsAndExperienceReachTheFileTogether) {
+  TempDir dir;
+  const auto file = dir.path / "save.db";
+  engine::Log openLog;
+  AppRun run(engine::PreferenceStore::Open(file, openLog));
+  PlayerData& p = run.Start();
+  auto onDisk = [&] { return engine::PreferenceStore::Open(file, openLog); };
+  p.AddGold(250);
+  {
+    auto saved = onDisk();
+    EXPECT_EQ(saved->GetInt("money"), 250);
+    EXPECT_EQ(saved->GetInt("earnedGoldForAchievement"), 250);
+  }
+  p.AddGold(-100);
+  p.AddExp(301);
+  auto saved = onDisk();
+  EXPECT_EQ(saved->GetInt("money"), 150);
+  EXPECT_EQ(saved->GetInt("spendedGoldForAchievement"), 100);
+  EXPECT_EQ(saved->GetInt("playerLevel"), 2);
+  EXPECT_EQ(saved->GetInt("playerExp"), 1);
+}
+
 // The level is loaded as stored; a damaged save must not make the threshold overflow.
 TEST(PlayerDataExperience, ExtremeStoredLevelsStayWithinTheIntRange) {
   for (int level : {INT_MAX, INT_MIN}) {
