@@ -1,6 +1,7 @@
 #include "app/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
@@ -20,6 +21,48 @@ bool TextLayout::IsClosingPunctuation(unsigned int c) {
     default:
       return false;
   }
+}
+
+namespace {
+
+// Code points of text, each as its start and its value.
+std::vector<std::pair<const char*, unsigned int>> CodePoints(std::string_view text) {
+  std::vector<std::pair<const char*, unsigned int>> out;
+  const char* q = text.data();
+  const char* const end = q + text.size();
+  while (q < end) {
+    unsigned int c = 0;
+    const int n = ImTextCharFromUtf8(&c, q, end);
+    if (n <= 0) break;
+    out.emplace_back(q, c);
+    q += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+// A paragraph that ends with one Chinese character alone on its last line reads as a mistake;
+// the character before it moves down too, as long as the line above keeps at least two.
+void TextLayout::AvoidLoneCjkLastLine(Line& previous, Line& last) {
+  // Only a break between two CJK characters joins the lines directly; after a space break
+  // the last line starts later than where the line above ends.
+  if (previous.text.data() + previous.text.size() != last.text.data()) return;
+  const auto tail = CodePoints(last.text);
+  std::size_t letters = 0;
+  for (const auto& [at, c] : tail)
+    if (!IsClosingPunctuation(c)) ++letters;
+  if (tail.empty() || letters != 1 || !IsCjk(tail.front().second)) return;
+  const auto head = CodePoints(previous.text);
+  std::size_t take = 1;
+  // The moved character must not leave closing punctuation to start the last line alone.
+  while (take < head.size() && IsClosingPunctuation(head[head.size() - take].second)) ++take;
+  if (head.size() < take + 2 || !IsCjk(head[head.size() - take].second)) return;
+  const char* cut = head[head.size() - take].first;
+  const char* const lastEnd = last.text.data() + last.text.size();
+  last.text = std::string_view(cut, static_cast<std::size_t>(lastEnd - cut));
+  previous.text =
+      std::string_view(previous.text.data(), static_cast<std::size_t>(cut - previous.text.data()));
 }
 
 float TextLayout::Width(const ImFont& font, float pixelSize, std::string_view text) {
@@ -80,6 +123,8 @@ std::vector<TextLayout::Line> TextLayout::Lines(const ImFont& font, float pixelS
     }
     const auto rest = static_cast<std::size_t>(paraEnd - lineStart);
     lines.push_back({std::string_view(lineStart, rest), 0});
+    if (lines.size() >= 2 && lines[lines.size() - 2].text.data() >= p)
+      AvoidLoneCjkLastLine(lines[lines.size() - 2], lines.back());
     if (paraEnd >= end) break;
     p = paraEnd + 1;
   }

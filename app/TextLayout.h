@@ -1,7 +1,8 @@
 #pragma once
 // Breaks a UI text into lines for its rect: explicit newlines, word wrap at spaces, and wrap
 // between any two CJK characters (Chinese has no spaces), but never before closing CJK
-// punctuation. Best fit picks the largest size in the text's bounds at which it fits.
+// punctuation and never leaving one CJK character alone on a paragraph's last line. Best fit
+// picks the largest size in the text's bounds at which it fits.
 
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ class TextLayout {
   static bool IsCjk(unsigned int c);
   // Characters a line must not start with (，。！？、 and their kin).
   static bool IsClosingPunctuation(unsigned int c);
+
+ private:
+  static void AvoidLoneCjkLastLine(Line& previous, Line& last);
 };
 
 }  // namespace app

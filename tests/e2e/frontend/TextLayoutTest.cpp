@@ -91,3 +91,22 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 }  // namespace
+
+TEST_F(TextLayoutTest, ChineseParagraphNeverEndsWithOneCharacterAlone) {
+  const float four = TextLayout::Width(*font_, 20, "选择鱼竿") + 1;
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // Five characters in a four-wide line: two go down, not one.
+      {"选择鱼竿然", {"选择鱼", "竿然"}},
+      // A closing mark rides with the character before it.
+      {"选择鱼竿然。", {"选择鱼", "竿然。"}},
+      // Latin text after a space is not touched.
+      {"选择鱼竿 fox", {"选择鱼竿", "fox"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.text, four), c.lines) << c.text;
+  // A line above with only two characters keeps them; the lone one stays.
+  const float two = TextLayout::Width(*font_, 20, "然后") + 1;
+  EXPECT_EQ(Lines("然后抛", two), (std::vector<std::string>{"然后", "抛"}));
+}
