@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,11 @@ OpenALAudioBackend::OpenALAudioBackend(engine::Log& log, const char* deviceName)
     log_.Warning("No audio device could be opened; the game runs without sound");
     return;
   }
-  context_ = alcCreateContext(device_, nullptr);
+  // Landing sounds overlap; the device's own limiter keeps their sum from clipping. Without
+  // the extension the attribute list is empty and the device mixes as it always does.
+  const bool hasLimiter = alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter") == ALC_TRUE;
+  const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  context_ = alcCreateContext(device_, hasLimiter ? limited : nullptr);
   if (!context_ || !alcMakeContextCurrent(context_)) {
     log_.Warning("The audio device could not be started; the game runs without sound");
     if (context_) alcDestroyContext(context_);

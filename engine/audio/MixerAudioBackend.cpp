@@ -16,7 +16,8 @@ float MoveTowards(float current, float target, float step) {
 
 MixerAudioBackend::MixerAudioBackend(int sampleRate)
     : sampleRate_(sampleRate > 0 ? sampleRate : AudioClip::kDefaultSampleRate),
-      rampStep_(1.f / (kRampSeconds * static_cast<float>(sampleRate_))) {}
+      rampStep_(1.f / (kRampSeconds * static_cast<float>(sampleRate_))),
+      releaseStep_(1.f / (kReleaseSeconds * static_cast<float>(sampleRate_))) {}
 
 MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceId voice) {
   for (Voice& v : voices_)
@@ -109,7 +110,11 @@ void MixerAudioBackend::Mix(std::span<float> out) {
 
   for (float& o : out) {
     listenerGain_ = MoveTowards(listenerGain_, listener_, rampStep_);
-    o = std::clamp(o * listenerGain_, -1.f, 1.f);
+    const float x = o * listenerGain_;
+    const float peak = std::abs(x);
+    const float allowed = peak > kLimit ? kLimit / peak : 1.f;
+    limiterGain_ = std::min(MoveTowards(limiterGain_, 1.f, releaseStep_), allowed);
+    o = std::clamp(x * limiterGain_, -kLimit, kLimit);
   }
 }
 

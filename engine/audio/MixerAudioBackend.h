@@ -4,7 +4,9 @@
 // could pull from Mix().
 //
 // Gains move over a few milliseconds instead of jumping, and a stopped or paused voice fades
-// out, so a restart or a volume change never clicks.
+// out, so a restart or a volume change never clicks. Overlapping sounds pass a limiter that
+// holds the mix under kLimit: a peak is caught at once and the gain recovers over
+// kReleaseSeconds, so loud moments duck instead of clipping.
 
 #include <cstddef>
 #include <span>
@@ -28,7 +30,7 @@ class MixerAudioBackend : public AudioBackend {
   // Renders the samples realSeconds cover (carrying the fraction) and hands them to Consume.
   void Advance(double realSeconds) override;
 
-  // Overwrites out with the next out.size() samples of the mix, clamped to [-1, 1].
+  // Overwrites out with the next out.size() samples of the mix, never beyond kLimit.
   void Mix(std::span<float> out);
 
   int sampleRate() const { return sampleRate_; }
@@ -36,6 +38,8 @@ class MixerAudioBackend : public AudioBackend {
   std::size_t activeVoices() const { return voices_.size(); }
 
   static constexpr float kRampSeconds = 0.005f;
+  static constexpr float kLimit = 0.891f;  // -1 dBFS: headroom for the device's own rounding
+  static constexpr float kReleaseSeconds = 0.15f;
 
  protected:
   virtual void Consume(std::span<const float> block) {}
@@ -61,6 +65,8 @@ class MixerAudioBackend : public AudioBackend {
   float rampStep_;
   float listener_ = 1;
   float listenerGain_ = 1;
+  float limiterGain_ = 1;
+  float releaseStep_;
   double owedSamples_ = 0;
   std::vector<Voice> voices_;
   std::vector<float> block_;

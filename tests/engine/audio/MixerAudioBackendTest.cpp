@@ -53,10 +53,24 @@ TEST(MixerAudioBackend, VoicesSumAndVolumesScale) {
   m.SetListenerVolume(0.5f);
   m.Advance(0.1);
   EXPECT_NEAR(m.out.back(), (0.4f * 0.5f + 0.2f) * 0.5f, 1e-5);
-  m.Start(3, Constant(1, 0.9f), VoiceParams{0, 1, 1, false});
-  m.SetListenerVolume(1);
+}
+
+TEST(MixerAudioBackend, OverlappingSoundsAreLimitedBelowFullScaleAndRecover) {
+  CapturingMixer m;
+  m.Start(1, Constant(1, 0.6f), VoiceParams{0, 1, 1, false});
+  m.Start(2, Constant(1, -0.2f), VoiceParams{0, 1, 1, false});
   m.Advance(0.1);
-  EXPECT_FLOAT_EQ(m.out.back(), 1.f) << "the mix is clamped";
+  EXPECT_NEAR(m.out.back(), 0.4f, 1e-5) << "a quiet mix passes untouched";
+  m.Start(3, Constant(0.2f, 0.9f), VoiceParams{0, 1, 1, false});
+  m.Start(4, Constant(0.2f, 0.9f), VoiceParams{0, 1, 1, false});
+  m.Advance(0.1);
+  float peak = 0;
+  for (float v : m.out) peak = std::max(peak, std::abs(v));
+  EXPECT_LE(peak, MixerAudioBackend::kLimit) << "2.2 of summed signal never clips";
+  EXPECT_NEAR(m.out.back(), MixerAudioBackend::kLimit, 1e-4) << "the loud part is held at the limit";
+  // Once the loud voices end, the gain recovers within its release time.
+  m.Advance(0.1 + MixerAudioBackend::kReleaseSeconds);
+  EXPECT_NEAR(m.out.back(), 0.4f, 1e-4);
 }
 
 TEST(MixerAudioBackend, StoppingFadesInsteadOfClicking) {
