@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/driver/StateReport.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/bot/AutoAngler.h"
 #include "scenes/GameScenes.h"
@@ -84,7 +85,7 @@ int Application::RunHeadless(std::ostream& out) {
   if (options_.state) {
     nlohmann::json state = driver.State();
     if (bot_) state["bot"] = bot_->Describe();
-    out << state.dump() << std::endl;
+    out << engine::StateLine(state) << std::endl;
   }
   engine_->Quit();
   return 0;
@@ -98,7 +99,7 @@ int Application::RunWindowed(std::ostream& out, std::ostream& err) {
   if (options_.state) {
     nlohmann::json state = engine::ScriptDriver(*engine_, out).State();
     if (bot_) state["bot"] = bot_->Describe();
-    out << state.dump() << std::endl;
+    out << engine::StateLine(state) << std::endl;
   }
   engine_->Quit();
   return 0;

@@ -1,10 +1,12 @@
 #include "scenes/FishZones.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFields.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/match/FishZone.h"
 
@@ -18,8 +20,12 @@ bool ReadRange(const nlohmann::json& zone, const char* field, float& lo, float& 
   if (it == zone.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
       !(*it)[1].is_number())
     return false;
-  lo = (*it)[0].get<float>();
-  hi = (*it)[1].get<float>();
+  const double a = (*it)[0].get<double>(), b = (*it)[1].get<double>();
+  // A box larger than the world is a typo; beyond a float it would not even be a number.
+  constexpr double kReach = 1e6;
+  if (!(std::fabs(a) <= kReach) || !(std::fabs(b) <= kReach)) return false;
+  lo = static_cast<float>(a);
+  hi = static_cast<float>(b);
   if (lo > hi) std::swap(lo, hi);
   return true;
 }
@@ -72,13 +78,16 @@ std::vector<FishZones::Zone> FishZones::Load(engine::Engine& e, int locationId, 
   }
   for (const nlohmann::json& item : *list) {
     Zone zone;
-    zone.name = item.is_object() ? item.value("name", std::string("Zone")) : std::string("Zone");
+    zone.name = "Zone";
+    engine::DataFields(item, e.log(), where + " zone " + std::to_string(zones.size())).Read("name", zone.name);
     if (!item.is_object() || !ReadRange(item, "x", zone.xMin, zone.xMax) ||
         !ReadRange(item, "z", zone.zMin, zone.zMax)) {
       e.log().Error(where + ": zone '" + zone.name + "' needs x and z ranges; left out");
       continue;
     }
     const auto species = item.find("species");
+    if (species != item.end() && !species->is_array())
+      e.log().Warning(where + ": zone '" + zone.name + "': field 'species' is not a list; the zone holds no fish");
     if (species != item.end() && species->is_array()) {
       for (const nlohmann::json& s : *species) {
         const int id = s.is_string() ? SpeciesId(s.get<std::string>()) : -1;

@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,12 @@
 namespace engine {
 
 namespace {
+
+// A text's format items come from language files that translators edit: a width or a number
+// of digits past these is a typo, and is clamped so that no item can allocate or loop without
+// bound.
+constexpr int kMaxDigits = 99;
+constexpr int kMaxWidth = 1000;
 
 // Exponents are written as the designers expect them: "1E+20", "1E-05".
 std::string FixExponent(std::string text) {
@@ -57,10 +64,21 @@ std::string Group(const std::string& digits) {
 
 // Rounds half away from zero to `decimals` places and splits the digits.
 void Digits(double value, int decimals, std::string& whole, std::string& frac) {
+  decimals = std::clamp(decimals, 0, kMaxDigits);
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(std::fabs(value) * scale);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", rounded);
+  char buf[512];
+  if (std::isfinite(rounded) || !std::isfinite(value)) {
+    std::snprintf(buf, sizeof buf, "%.0f", rounded);
+  } else {
+    // Too large to scale: the double's own digits, which are whole anyway at this size.
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+    std::string digits = buf;
+    digits.append(static_cast<std::size_t>(decimals), '0');
+    whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    frac = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    return;
+  }
   std::string all = buf;
   while (static_cast<int>(all.size()) <= decimals) all.insert(0, "0");
   whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
@@ -68,6 +86,7 @@ void Digits(double value, int decimals, std::string& whole, std::string& frac) {
 }
 
 std::string Standard(double value, char kind, int precision, bool isInteger) {
+  precision = std::min(precision, kMaxDigits);
   std::string whole, frac;
   const bool negative = value < 0;
   switch (kind) {
@@ -119,6 +138,9 @@ std::string Custom(double value, std::string_view format) {
     }
   }
   if (percent) value *= 100;
+  minWhole = std::min(minWhole, kMaxDigits);
+  maxFrac = std::min(maxFrac, kMaxDigits);
+  minFrac = std::min(minFrac, maxFrac);
   std::string whole, frac;
   Digits(value, maxFrac, whole, frac);
   while (static_cast<int>(frac.size()) > minFrac && !frac.empty() && frac.back() == '0')
@@ -161,7 +183,13 @@ std::string FormatArg::Text(std::string_view format) const {
   if (const auto* f = std::get_if<float>(&value_)) {
     // Format through the float's own shortest text so that 1.1f reads as 1.1, not 1.10000002.
     if (format.empty()) return NumberText(*f);
-    return FormatNumber(std::stod(NumberText(*f) == "NaN" ? "0" : NumberText(*f)), format, false);
+    if (std::isnan(*f)) return FormatNumber(0.0, format, false);
+    if (std::isinf(*f)) return FormatNumber(static_cast<double>(*f), format, false);
+    // from_chars, not stod: stod throws on the text of a subnormal float.
+    const std::string shortest = NumberText(*f);
+    double d = static_cast<double>(*f);
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), d);
+    return FormatNumber(d, format, false);
   }
   const double d = std::get<double>(value_);
   return format.empty() ? NumberText(d) : FormatNumber(d, format, false);
@@ -204,6 +232,7 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
       indexText = head.substr(0, comma);
       const auto al = head.substr(comma + 1);
       std::from_chars(al.data(), al.data() + al.size(), alignment);
+      alignment = std::clamp(alignment, -kMaxWidth, kMaxWidth);
     }
     int index = -1;
     const auto r = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);

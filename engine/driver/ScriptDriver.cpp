@@ -88,14 +88,16 @@ std::string ScriptDriver::Execute(const std::string& line) {
   if (cmd == "wait") {
     if (auto e = need(2, "wait SECONDS"); !e.empty()) return e;
     double seconds = 0;
-    if (!ParseDouble(w[1], seconds) || seconds < 0) return "wait needs a number of seconds >= 0";
+    if (!ParseDouble(w[1], seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
+      return "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
     StepFrames(static_cast<long long>(std::llround(seconds / kFrameStep)));
     return "";
   }
   if (cmd == "frames") {
     if (auto e = need(2, "frames N"); !e.empty()) return e;
     long long n = 0;
-    if (!ParseInt(w[1], n) || n < 0) return "frames needs a whole number >= 0";
+    if (!ParseInt(w[1], n) || n < 0 || n > kMaxFrames)
+      return "frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
     StepFrames(n);
     return "";
   }
@@ -188,7 +190,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
   }
   if (cmd == "state") {
     if (auto e = need(1, "state"); !e.empty()) return e;
-    out_ << State().dump() << std::endl;
+    out_ << StateLine(State()) << std::endl;
     return "";
   }
   return "unknown command '" + cmd + "'";

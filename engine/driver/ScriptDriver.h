@@ -32,6 +32,10 @@ class ScriptDriver {
   nlohmann::json State() const;
 
   static constexpr double kFrameStep = 1.0 / 60.0;
+  // A day of game time: past it a number is a typo (1e308 seconds would overflow the count of
+  // frames and run none), and a run should end rather than hang a test machine.
+  static constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+  static constexpr long long kMaxFrames = 24 * 60 * 60 * 60;
 
  private:
   void StepFrames(long long frames);

@@ -16,4 +16,8 @@ nlohmann::json BasicState(Engine& engine) {
   return state;
 }
 
+std::string StateLine(const nlohmann::json& state) {
+  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace engine

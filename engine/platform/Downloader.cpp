@@ -119,8 +119,9 @@ DesktopDownloader::~DesktopDownloader() {
 
 std::vector<std::string> DesktopDownloader::CurlArguments(const std::string& url) {
   // --fail: an error page is a failure, not a list. Redirects are followed, but only to
-  // http(s), like the first request. The URL is one argument, whatever it holds.
-  return {"curl",          "-sS",          "--fail",      "--location",
+  // http(s), like the first request. The URL is one argument, whatever it holds, and one
+  // request: --globoff keeps curl from expanding "{a,b}" or "[1-9]" in it into several.
+  return {"curl",          "-sS",          "--fail",      "--location",     "--globoff",
           "--max-time",    "10",           "--proto",     "=https,http",
           "--proto-redir", "=https,http",  "--max-filesize", std::to_string(kLargestDownload),
           url};

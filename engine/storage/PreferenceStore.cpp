@@ -227,26 +227,19 @@ Loaded OpenAndRead(const fs::path& file) {
   if (sqlite3_db_readonly(db, "main") == 1)
     return fail({Verdict::Refused, "it can be read but not written, so progress could not be saved"});
   if (Judgement j = QuickCheck(db); j.verdict != Verdict::Usable) return fail(j);
-  // The write-ahead log with a sync at every commit is as durable as the rollback journal and
-  // needs a quarter of the syncs.
-  const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", rc);
-  if (rc != SQLITE_OK) return fail(Judge(db, rc));
-  (void)mode;  // a file system without shared memory keeps the rollback journal: still safe
-  if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(Judge(db, rc));
-  if ((rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) !=
-      SQLITE_OK)
-    return fail(Judge(db, rc));
 
+  // Read before anything is written, so that a file judged damaged is kept as it was found.
   sqlite3_stmt* stmt = nullptr;
   rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
-    // The file is sound but its table is not one this game wrote.
     const Judgement j = Judge(db, rc);
-    if (j.verdict == Verdict::Refused && (rc & 0xff) == SQLITE_ERROR)
-      return fail({Verdict::Damaged, "its table of preferences has another shape (" + std::string(sqlite3_errmsg(db)) + ")"});
-    return fail(j);
+    const std::string message = sqlite3_errmsg(db);
+    if (j.verdict == Verdict::Refused && (rc & 0xff) == SQLITE_ERROR && message.rfind("no such table", 0) != 0)
+      // The file is sound but its table is not one this game wrote.
+      return fail({Verdict::Damaged, "its table of preferences has another shape (" + message + ")"});
+    if (message.rfind("no such table", 0) != 0) return fail(j);
   }
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
       ++out.keylessRows;
       continue;
@@ -262,8 +255,19 @@ Loaded OpenAndRead(const fs::path& file) {
       out.unreadable[key] = found;
     }
   }
+  const bool read = !stmt || rc == SQLITE_DONE;
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return fail(Judge(db, rc));
+  if (!read) return fail(Judge(db, rc));
+
+  // The write-ahead log with a sync at every commit is as durable as the rollback journal and
+  // needs a quarter of the syncs.
+  const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", rc);
+  if (rc != SQLITE_OK) return fail(Judge(db, rc));
+  (void)mode;  // a file system without shared memory keeps the rollback journal: still safe
+  if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(Judge(db, rc));
+  if ((rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) !=
+      SQLITE_OK)
+    return fail(Judge(db, rc));
   out.db = db;
   return out;
 }
@@ -276,9 +280,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   store->log_ = &log;
   store->db_ = std::make_unique<Database>();
   auto refuse = [&](const std::string& why) {
+    // Said once, by whoever stops the run; the log would only repeat it.
     store->refusal_ = "The save '" + file.string() + "' cannot be used: " + why +
                       ". Nothing was changed; close what holds it or choose another file with --save.";
-    log.Error(store->refusal_);
     return std::move(store);
   };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFields.h"
 
 std::shared_ptr<AchievementsData> AchievementsData::Load(engine::Engine& engine, std::string_view resource) {
   auto data = std::make_shared<AchievementsData>();
@@ -24,12 +25,11 @@ std::shared_ptr<AchievementsData> AchievementsData::Load(engine::Engine& engine,
     // Every record keeps its place, even a broken one: the saved progress is positional.
     auto achievement = std::make_shared<Achievement>();
     if (record.is_object()) {
-      if (auto v = record.find("localizationKeyName"); v != record.end() && v->is_string())
-        achievement->localizationKeyName = v->get<std::string>();
-      if (auto v = record.find("rewardMoney"); v != record.end() && v->is_number_integer())
-        achievement->rewardMoney = v->get<int>();
-      if (auto v = record.find("requireActionCount"); v != record.end() && v->is_number_integer())
-        achievement->requireActionCount = v->get<int>();
+      const engine::DataFields fields(record, engine.log(),
+                                      "Achievement data '" + name + "' record " + std::to_string(data->achievements.size()));
+      fields.Read("localizationKeyName", achievement->localizationKeyName);
+      fields.Read("rewardMoney", achievement->rewardMoney);
+      fields.Read("requireActionCount", achievement->requireActionCount);
     } else {
       engine.log().Warning("Achievement data '" + name + "': record " +
                            std::to_string(data->achievements.size()) + " is not a record");

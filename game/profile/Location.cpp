@@ -1,30 +1,11 @@
 #include "game/profile/Location.h"
 
 #include <string>
-#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-
-namespace {
-
-// The asset is hand-edited; a field of the wrong kind keeps its default instead of throwing
-// the whole list away.
-template <class T>
-void ReadField(const nlohmann::json& record, const char* field, T& out, engine::Log& log,
-               const std::string& where) {
-  auto it = record.find(field);
-  if (it == record.end()) return;
-  const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_number_integer();
-  if (!fits) {
-    log.Warning(where + ": field '" + field + "' has the wrong type and keeps its default");
-    return;
-  }
-  out = it->get<T>();
-}
-
-}  // namespace
+#include "engine/storage/DataFields.h"
 
 std::vector<Location> Location::LoadAll(engine::Engine& engine, std::string_view resource) {
   std::vector<Location> out;
@@ -47,21 +28,25 @@ std::vector<Location> Location::LoadAll(engine::Engine& engine, std::string_view
       out.push_back(location);
       continue;
     }
-    ReadField(record, "maxLevel", location.maxLevel, engine.log(), where);
-    ReadField(record, "isOpened", location.isOpened, engine.log(), where);
-    ReadField(record, "isFreeOpened", location.isFreeOpened, engine.log(), where);
-    ReadField(record, "countOfGreatFishs", location.countOfGreatFishs, engine.log(), where);
-    ReadField(record, "neededCountOfGreatToOpen", location.neededCountOfGreatToOpen, engine.log(), where);
-    ReadField(record, "neededPlayerLevel", location.neededPlayerLevel, engine.log(), where);
+    // The asset is hand-edited; a field of the wrong kind keeps its default instead of throwing
+    // the whole list away.
+    const engine::DataFields fields(record, engine.log(), where);
+    fields.Read("maxLevel", location.maxLevel);
+    fields.Read("isOpened", location.isOpened);
+    fields.Read("isFreeOpened", location.isFreeOpened);
+    fields.Read("countOfGreatFishs", location.countOfGreatFishs);
+    fields.Read("neededCountOfGreatToOpen", location.neededCountOfGreatToOpen);
+    fields.Read("neededPlayerLevel", location.neededPlayerLevel);
     if (auto rewards = record.find("rewards"); rewards != record.end() && rewards->is_array()) {
       for (const auto& step : *rewards) {
         LocationReward reward;
-        if (step.is_object()) {
-          ReadField(step, "endLevel", reward.endLevel, engine.log(), where);
-          ReadField(step, "reward", reward.reward, engine.log(), where);
-        }
+        const engine::DataFields stepFields(step, engine.log(), where + " reward " + std::to_string(location.rewards.size()));
+        stepFields.Read("endLevel", reward.endLevel);
+        stepFields.Read("reward", reward.reward);
         location.rewards.push_back(reward);
       }
+    } else if (rewards != record.end()) {
+      engine.log().Warning(where + ": field 'rewards' is not a list and keeps its default");
     }
     out.push_back(std::move(location));
   }

@@ -18,8 +18,10 @@ struct GameRun {
   std::string out;  // standard output and standard error together
 };
 
-inline GameRun RunGame(const std::string& args, const std::string& stdinText = "") {
-  std::string command = std::string(FISHING_BINARY) + " " + args + " 2>&1";
+// Runs a whole command line (the binary and what runs it) through the shell.
+inline GameRun RunCommand(std::string command, const std::string& stdinText = "") {
+  const std::string args = command;
+  command += " 2>&1";
   std::filesystem::path input;
   if (!stdinText.empty()) {
     input = std::filesystem::temp_directory_path() /
@@ -37,6 +39,10 @@ inline GameRun RunGame(const std::string& args, const std::string& stdinText = "
   const int status = pipe ? pclose(pipe) : -1;
   if (!input.empty()) std::filesystem::remove(input);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+inline GameRun RunGame(const std::string& args, const std::string& stdinText = "") {
+  return RunCommand(std::string(FISHING_BINARY) + " " + args, stdinText);
 }
 
 inline std::filesystem::path FreshSavePath(const std::string& name) {

@@ -52,7 +52,8 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
   EXPECT_TRUE(state["components"].is_object());
 
   for (const char* bad : {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n",
-                          "pref k int 1.5\n", "load Atlantis\n", "axis Horizontal 7\n", "dance\n"}) {
+                          "pref k int 1.5\n", "load Atlantis\n", "axis Horizontal 7\n", "dance\n",
+                          "wait 1e308\n", "wait 90000\n", "frames 9223372036854775807\n"}) {
     const auto b = RunGame("--headless --script - --save " + save.string(), bad);
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;

@@ -39,3 +39,28 @@ TEST(Format, CompositeItems) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.pattern;
 }
+
+// Language files are edited by hand: a width or a digit count that is a typo is clamped, so no
+// text can throw, hang or allocate without bound.
+TEST(Format, OutlandishWidthsAndDigitCountsAreClamped) {
+  struct Case {
+    const char* pattern;
+    std::size_t maxSize;
+  };
+  const Case cases[] = {
+      {"{1,-2147483648}", 1000}, {"{1,2147483647}", 1000}, {"{1,100000000}", 1000},
+      {"{1:P2147483647}", 200},  {"{1:D1000000}", 200},    {"{1:F999999}", 200},
+      {"{1:N99}", 300},          {"{0:E5}", 10},           {"{1:0.###################################}", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const std::string text = Format(c.pattern, "ab", 12.5);
+    EXPECT_LE(text.size(), c.maxSize);
+    EXPECT_FALSE(text.empty());
+  }
+  EXPECT_EQ(Format("{0,-2147483648}|", "ab").size(), 1001u);
+  EXPECT_EQ(Format("{0:D120}", 7).size(), 99u);
+  // Values too large to carry the digits asked for, and floats too small for stod.
+  EXPECT_EQ(Format("{0:F2}", 1e308).substr(0, 3), "100");
+  EXPECT_EQ(Format("{0:F3}", 1e-45f), "0.000");
+}

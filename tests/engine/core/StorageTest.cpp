@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFields.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/ResourceStore.h"
 
@@ -278,3 +279,55 @@ TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
 }
 
 }  // namespace
+
+TEST(DataFields, AnyJsonTypeInAnyFieldKeepsTheDefaultWithAWarning) {
+  engine::Log log;
+  auto cap = std::make_shared<engine::CaptureLogSink>();
+  log.AddSink(cap);
+  const auto record = nlohmann::json::parse(R"({"i": 7, "big": 4294967301, "neg": -2147483649, "u": 18446744073709551615,
+      "f": 2.5, "b": true, "s": "text", "null": null, "list": [1], "obj": {"a": 1}, "huge": 1e300, "fi": 3})");
+  const engine::DataFields fields(record, log, "asset record 0");
+  struct Reads {
+    int i = -1;
+    float f = -1;
+    bool b = false;
+    std::string s = "default";
+  };
+  Reads good;
+  fields.Read("i", good.i);
+  fields.Read("f", good.f);
+  fields.Read("b", good.b);
+  fields.Read("s", good.s);
+  EXPECT_EQ(good.i, 7);
+  EXPECT_EQ(good.f, 2.5f);
+  EXPECT_TRUE(good.b);
+  EXPECT_EQ(good.s, "text");
+  float fromInt = 0;
+  fields.Read("fi", fromInt);
+  EXPECT_EQ(fromInt, 3.f);
+  EXPECT_EQ(cap->Count(engine::LogLevel::Warning), 0u);
+
+  for (const char* key : {"big", "neg", "u", "f", "b", "s", "null", "list", "obj", "huge", "missing"}) {
+    SCOPED_TRACE(key);
+    Reads r;
+    fields.Read(key, r.i);
+    const bool number = std::string("big neg u f huge").find(key) != std::string::npos;
+    if (!number) fields.Read(key, r.f);  // any number in range is a float
+    if (std::string(key) != "b") fields.Read(key, r.b);
+    if (std::string(key) != "s") fields.Read(key, r.s);
+    EXPECT_EQ(r.i, -1);
+    EXPECT_EQ(r.f, -1);
+    EXPECT_FALSE(r.b);
+    EXPECT_EQ(r.s, "default");
+    EXPECT_EQ(cap->Contains(engine::LogLevel::Warning, std::string("field '") + key + "'"), std::string(key) != "missing");
+  }
+  float huge = 1;
+  fields.Read("huge", huge);
+  EXPECT_EQ(huge, 1.f);
+  // A record that is not an object has no fields at all.
+  const nlohmann::json number(5);
+  const engine::DataFields none(number, log, "asset record 1");
+  int untouched = 4;
+  none.Read("i", untouched);
+  EXPECT_EQ(untouched, 4);
+}

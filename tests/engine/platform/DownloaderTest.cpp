@@ -136,6 +136,8 @@ TEST(DesktopDownloader, CurlRunsWithAnArgumentVectorLimitedToHttp) {
   EXPECT_EQ(after("--proto-redir"), "=https,http");
   EXPECT_EQ(after("--max-time"), "10");
   EXPECT_NE(std::find(args.begin(), args.end(), "--fail"), args.end());
+  // Brackets and braces in a listed URL are characters, not ranges of several requests.
+  EXPECT_NE(std::find(args.begin(), args.end(), "--globoff"), args.end());
 }
 
 TEST(DesktopDownloader, WithoutCurlADownloadFailsCleanly) {

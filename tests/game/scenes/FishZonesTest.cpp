@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -95,6 +97,33 @@ TEST(FishZones, BrokenDataIsReportedAndLeftOut) {
   EXPECT_TRUE(FishZones::Load(e, 9).empty());
   EXPECT_TRUE(FishZones::Load(e, -1).empty());
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 3u);
+}
+
+// Every field of a hand-edited zone may hold any JSON type: a warning and the field's default,
+// never an exception out of the scene builder.
+TEST(FishZones, FieldsOfAnyTypeKeepTheirDefaults) {
+  const auto dir = std::filesystem::temp_directory_path() / "fishing-zones-any-type";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "zones.json") << R"({"locations": [{"zones": [
+      {"name": 5, "x": [-1, 1], "z": [3, 13], "species": ["Ruffe"]},
+      {"name": ["a"], "x": "wide", "z": [3, 13]},
+      {"name": null, "x": [-1, 1e300], "z": [3, 13]},
+      {"name": "Odd", "x": [-1, 1], "z": [3, 13], "species": {"Ruffe": 1}},
+      {"name": "Mixed", "x": [-1, 1], "z": [3, 13], "species": [7, null, "Bream", {"a": 1}]}]}]})";
+  engine::Engine::Options options;
+  options.dataDir = dir;
+  engine::Engine e(std::move(options));
+  auto log = std::make_shared<engine::CaptureLogSink>();
+  e.log().AddSink(log);
+  const auto zones = FishZones::Load(e, 0, "zones");
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[0].name, "Zone");
+  EXPECT_EQ(zones[0].species, std::vector<int>{0});
+  EXPECT_TRUE(zones[1].species.empty());
+  EXPECT_EQ(zones[2].species, std::vector<int>{FishZones::SpeciesId("Bream")});
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "field 'name' is not a text"));
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "field 'species' is not a list"));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FishZones, BuiltZonesAreTriggerBoxesOnTheWaterWithTheirSpecies) {
