@@ -23,6 +23,7 @@
 #include "game/match/SellFishPoppup.h"
 #include "game/match/StartFishingSliderController.h"
 #include "game/match/Swipes.h"
+#include "scenes/MessageBox.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -73,22 +74,6 @@ engine::GameObject* Chevron(UiBuilder& ui, const char* name, engine::GameObject*
     bar->rectTransform().SetRotation(side > 0 ? -45.f : 45.f);
   }
   return chevron;
-}
-
-// A modal panel: a dimmed back that takes every press, and a framed box in the middle.
-struct Modal {
-  engine::GameObject* root;
-  engine::GameObject* box;
-};
-
-Modal MakeModal(UiBuilder& ui, const char* name, engine::GameObject* parent, glm::vec2 boxSize) {
-  Modal m;
-  m.root = ui.Stretch(name, parent);
-  ui.Blocker("Dim", m.root, palette::kDim);
-  auto* box = ui.Image("Box", m.root, a::kCenter, {0.f, 0.f}, boxSize, palette::kPanelSolid);
-  box->sprite = "panel";
-  m.box = box->gameObject();
-  return m;
 }
 
 PlayerTableController* Table(UiBuilder& ui, engine::GameObject* panel, int rows, float rowHeight) {
@@ -331,7 +316,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   UiBuilder::CaptionOf(*pause)->SetText("II");
   pause->onClick.Connect(menu, &GameMenuController::OnPauseButtonClick);
 
-  const Modal pausePanel = MakeModal(ui, "PausePanel", root, {520.f, 340.f});
+  const UiBuilder::Modal pausePanel = ui.MakeModal("PausePanel", root, {520.f, 340.f});
   ui.Label("Title", pausePanel.box, "pauseTitle", a::kTop, {0.f, -24.f}, {480.f, 64.f}, 48, TextAnchor::MiddleCenter,
            palette::kTextGold);
   ui.Button("ResumeButton", pausePanel.box, a::kCenter, {0.f, -10.f}, {320.f, 76.f}, palette::kButtonGo, "resumeButton", 32)
@@ -343,7 +328,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   Hide(pausePanel.root);
 
   // ---- End of the match. -----------------------------------------------------------------
-  const Modal endPanel = MakeModal(ui, "EndPanel", root, {620.f, 440.f});
+  const UiBuilder::Modal endPanel = ui.MakeModal("EndPanel", root, {620.f, 440.f});
   ui.Label("Title", endPanel.box, "endGameTitle", a::kTop, {0.f, -22.f}, {580.f, 66.f}, 50, TextAnchor::MiddleCenter,
            palette::kTextGold);
   ui.Label("PlaceLabel", endPanel.box, "endGamePlace", a::kCenter, {-130.f, 80.f}, {260.f, 60.f}, 32,
@@ -365,7 +350,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   Hide(endPanel.root);
 
   // ---- The offer to skip a level lost again and again. -----------------------------------
-  const Modal continueOffer = MakeModal(ui, "ContinueOffer", root, {640.f, 320.f});
+  const UiBuilder::Modal continueOffer = ui.MakeModal("ContinueOffer", root, {640.f, 320.f});
   ui.Label("Text", continueOffer.box, "loseContinueText", a::kTop, {0.f, -24.f}, {590.f, 130.f}, 32);
   ui.Button("SkipButton", continueOffer.box, a::kBottom, {-150.f, 30.f}, {270.f, 80.f}, palette::kButtonWarm,
             "loseContinueButton", 30)
@@ -379,7 +364,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   Hide(continueOffer.root);
 
   // ---- The offer to sell the fish just landed. -------------------------------------------
-  const Modal sale = MakeModal(ui, "SaleOffer", root, {600.f, 300.f});
+  const UiBuilder::Modal sale = ui.MakeModal("SaleOffer", root, {600.f, 300.f});
   auto* saleText = ui.Text("Text", sale.box, a::kTop, {0.f, -20.f}, {560.f, 160.f}, 34);
   engine::ui::Button* sell =
       ui.Button("SellButton", sale.box, a::kBottom, {0.f, 30.f}, {300.f, 84.f}, palette::kButtonGo, "sellButton", 34);
@@ -393,22 +378,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   hud.saleOffer = offer;
 
   // ---- The message box, over everything. -------------------------------------------------
-  engine::GameObject* holder = e.CreateGameObject("PoppupController", root);
-  auto* poppupController = holder->AddComponent<PoppupController>();
-  auto* poppup = e.CreateGameObject("Poppup", holder)->AddComponent<Poppup>();
-  poppupController->poppup = poppup;
-  const Modal box = MakeModal(ui, "MessageBox", root, {680.f, 330.f});
-  // The box's parts sit straight under it, so that its close control reads MessageBox/OkButton.
-  engine::GameObject* boxFrame = box.box;
-  auto* message = ui.Text("Text", boxFrame, a::kTop, {0.f, -24.f}, {630.f, 180.f}, 34);
-  engine::ui::Button* ok =
-      ui.Button("OkButton", box.root, a::kCenter, {0.f, -100.f}, {260.f, 80.f}, palette::kButtonGo, "okButton", 34);
-  ok->onClick.Connect(poppup, &Poppup::Hide);
-  poppup->poppupGO = box.root;
-  poppup->messageText = message;
-  poppup->autoHideTime = 2.f;
-  Hide(box.root);
-  hud.poppupController = poppupController;
+  hud.poppupController = BuildMessageBox(ui, root);
 
   // ---- The HUD hub's references. ---------------------------------------------------------
   menu->PauseUI = pausePanel.root;

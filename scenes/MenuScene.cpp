@@ -3,71 +3,145 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitCanvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/MenuController.h"
+#include "game/match/PoppupController.h"
+#include "game/menu/MenuPanels.h"
+#include "game/profile/PlayerData.h"
+#include "scenes/MessageBox.h"
 #include "scenes/ProfileObjects.h"
 #include "scenes/PublisherObjects.h"
-#include "scenes/StandInMenu.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/menu/LocationScreens.h"
+#include "scenes/menu/MenuSceneParts.h"
 
 namespace scenes {
 
+namespace a = anchors;
+using engine::ui::TextAnchor;
+
+namespace {
+
+constexpr glm::vec2 kSideButton{250.f, 72.f};
+
+// The main screen: the two modes, the shop, the video offers, and the bars other panels use.
+void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
+  MenuController* controller = menu.controller;
+  MenuPanels* panels = menu.panels;
+  engine::GameObject* screen = menu.mainScreen;
+  // Either mode goes on to the location list (its message box first).
+  auto chooseMode = [controller, panels](bool free) {
+    controller->SetFreeFishing(free);
+    panels->Show(panels->Find(kLocationScreen));
+  };
+
+  ui.Label("ModeTitle", screen, "chooseModeTitle", a::kCenter, {0.f, 150.f}, {700.f, 60.f}, 40);
+  ui.Button("TournamentButton", screen, a::kCenter, {0.f, 60.f}, {420.f, 100.f}, palette::kButtonGo, "menuTournament", 40)
+      ->onClick.Connect([chooseMode] { chooseMode(false); });
+  ui.Button("FreeFishingButton", screen, a::kCenter, {0.f, -55.f}, {420.f, 100.f}, palette::kButtonWarm,
+            "menuFreeFishing", 40)
+      ->onClick.Connect([chooseMode] { chooseMode(true); });
+
+  // Buttons of other panels stack down the left edge, below the title's height.
+  engine::GameObject* side = ui.Rect("SideBar", screen, a::kTopLeft, {24.f, -150.f}, {kSideButton.x, 480.f});
+  auto* column = side->AddComponent<engine::ui::VerticalLayoutGroup>();
+  column->spacing = 14.f;
+  column->childForceExpandHeight = false;
+  column->childForceExpandWidth = false;
+  menu.sideBar = side;
+
+  engine::GameObject* bottom = ui.Rect("BottomBar", screen, a::kBottom, {0.f, 24.f}, {1000.f, 80.f});
+  auto* row = bottom->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->spacing = 20.f;
+  row->childAlignment = TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  menu.bottomBar = bottom;
+
+  AddBottomBarButton(ui, menu, "AddCoinButton", "addCoinButton", 420.f)
+      ->onClick.Connect(controller, &MenuController::AddCoin);
+  engine::ui::Button* earn = AddBottomBarButton(ui, menu, "EarnButton", "earnButton", 260.f);
+  earn->onClick.Connect(controller, &MenuController::OnEarnButtonClick);
+  controller->EarnButtons.push_back(earn);
+}
+
+}  // namespace
+
+engine::ui::Button* AddSideBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view captionKey) {
+  return ui.Button(std::move(name), menu.sideBar, a::kTopLeft, {0.f, 0.f}, kSideButton, palette::kButton, captionKey, 28);
+}
+
+engine::ui::Button* AddBottomBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view captionKey,
+                                       float width) {
+  return ui.Button(std::move(name), menu.bottomBar, a::kCenter, {0.f, 0.f}, {width, 76.f}, palette::kButtonWarm,
+                   captionKey, 28);
+}
+
+engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view titleKey,
+                                  int* id) {
+  engine::GameObject* screen = ui.Stretch(name, menu.canvas);
+  ui.Label("Title", screen, titleKey, a::kTop, {0.f, -130.f}, {760.f, 60.f}, 42, TextAnchor::MiddleCenter,
+           palette::kTextGold);
+  MenuPanels* panels = menu.panels;
+  const int screenId = panels->Add(name, screen, menu.mainScreenId);
+  ui.Button("BackButton", screen, a::kBottomLeft, {24.f, 24.f}, {220.f, 76.f}, palette::kButton, "backButton", 32)
+      ->onClick.Connect([panels] { panels->Back(); });
+  screen->SetActive(false);
+  if (id) *id = screenId;
+  return screen;
+}
+
 void BuildMenuScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
-  CreateProfileObjects(e);
+  const ProfileObjects profile = CreateProfileObjects(e);
   CreatePublisherObjects(e);
+  // The profile outlives scenes: whichever scene made the live one, that is the one to read.
+  PlayerData* data = PlayerData::instance.get();
+  const bool backFromMatch = data && data->loadSceneName == "Menu";
 
-  namespace a = anchors;
-  using engine::ui::TextAnchor;
   UiBuilder ui(e);
-  engine::GameObject* canvas = ui.Canvas("MenuCanvas");
-  ui.Blocker("Background", canvas, {0.1f, 0.36f, 0.52f, 1.f});
-  auto* menu = canvas->AddComponent<StandInMenu>();
+  MenuSceneParts menu;
+  menu.canvas = ui.Canvas("MenuCanvas");
+  menu.canvas->AddComponent<engine::ui::FitCanvas>();
+  ui.Blocker("Background", menu.canvas, {0.1f, 0.36f, 0.52f, 1.f});
+  menu.controller = menu.canvas->AddComponent<MenuController>();
+  menu.panels = menu.canvas->AddComponent<MenuPanels>();
 
   // The game's name, the same in every language.
-  auto* title = ui.Text("Title", canvas, a::kTop, {0.f, -40.f}, {700.f, 100.f}, 80, TextAnchor::MiddleCenter,
+  auto* title = ui.Text("Title", menu.canvas, a::kTop, {0.f, -24.f}, {640.f, 96.f}, 76, TextAnchor::MiddleCenter,
                         palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
 
-  engine::ui::Image* purseFrame = ui.Image("Money", canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);
+  menu.mainScreen = ui.Stretch("MainScreen", menu.canvas);
+  menu.mainScreenId = menu.panels->Add("MainScreen", menu.mainScreen, -1);
+  BuildMainScreen(ui, menu);
+  const LocationScreens places = BuildLocationScreens(ui, menu);
+
+  // Panels of other subsystems hang here, one Build...(ui, menu) line each.
+
+  // Over every screen: the money, then the message box.
+  engine::ui::Image* purseFrame = ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);
   purseFrame->sprite = "panel";
   engine::GameObject* purse = purseFrame->gameObject();
   ui.Image("Coin", purse, a::kLeft, {14.f, 0.f}, {44.f, 44.f}, palette::kTextGold)->sprite = "circle";
-  menu->moneyText = ui.Text("MoneyText", purse, a::kRight, {-14.f, 0.f}, {160.f, 60.f}, 40, TextAnchor::MiddleRight);
+  menu.controller->moneyTexts.push_back(
+      ui.Text("MoneyText", purse, a::kRight, {-14.f, 0.f}, {160.f, 60.f}, 40, TextAnchor::MiddleRight));
+  menu.poppupController = BuildMessageBox(ui, menu.canvas);
+  menu.controller->poppupController = menu.poppupController;
+  menu.panels->poppupController = menu.poppupController;
 
-  // A row: a caption above, "<" and ">" around the current choice.
-  struct Picker {
-    engine::ui::Button* previous;
-    engine::ui::Button* next;
-    engine::ui::Text* value;
-  };
-  auto picker = [&](const char* name, const char* captionKey, float y) {
-    ui.Label(std::string(name) + "Caption", canvas, captionKey, a::kCenter, {0.f, y + 62.f}, {600.f, 44.f}, 30);
-    ui.Image(std::string(name) + "Frame", canvas, a::kCenter, {0.f, y}, {460.f, 76.f}, palette::kPanel)->sprite = "panel";
-    Picker p;
-    p.value = ui.Text(std::string(name) + "Name", canvas, a::kCenter, {0.f, y}, {440.f, 76.f}, 40);
-    p.previous = ui.Button(std::string(name) + "Prev", canvas, a::kCenter, {-290.f, y}, {90.f, 76.f}, palette::kButton, "", 44);
-    UiBuilder::CaptionOf(*p.previous)->SetText("<");
-    p.next = ui.Button(std::string(name) + "Next", canvas, a::kCenter, {290.f, y}, {90.f, 76.f}, palette::kButton, "", 44);
-    UiBuilder::CaptionOf(*p.next)->SetText(">");
-    return p;
-  };
-  const Picker location = picker("Location", "chooseLocationTitle", 130.f);
-  location.previous->onClick.Connect(menu, &StandInMenu::PreviousLocation);
-  location.next->onClick.Connect(menu, &StandInMenu::NextLocation);
-  menu->locationText = location.value;
-  const Picker level = picker("Level", "chooseLevelTitle", -20.f);
-  level.previous->onClick.Connect(menu, &StandInMenu::PreviousLevel);
-  level.next->onClick.Connect(menu, &StandInMenu::NextLevel);
-  menu->levelText = level.value;
-
-  ui.Button("TournamentButton", canvas, a::kCenter, {-200.f, -190.f}, {360.f, 100.f}, palette::kButtonGo,
-            "menuTournament", 38)
-      ->onClick.Connect(menu, &StandInMenu::StartTournament);
-  ui.Button("FreeFishingButton", canvas, a::kCenter, {200.f, -190.f}, {360.f, 100.f}, palette::kButtonWarm,
-            "menuFreeFishing", 38)
-      ->onClick.Connect(menu, &StandInMenu::StartFreeFishing);
+  // Back from a match the player lands where they left: the levels of that location.
+  if (backFromMatch && data->selectedLevelId >= 0) {
+    menu.panels->Show(places.levelsId);
+    menu.controller->SetMissionButtonsActive();
+  }
+  (void)profile;
 }
 
 }  // namespace scenes

@@ -96,6 +96,16 @@ engine::ui::Text* UiBuilder::CaptionOf(engine::ui::Button& button) {
   return button.gameObject()->GetComponentInChildren<engine::ui::Text>(true);
 }
 
+UiBuilder::Modal UiBuilder::MakeModal(std::string name, engine::GameObject* parent, glm::vec2 boxSize) {
+  Modal m;
+  m.root = Stretch(std::move(name), parent);
+  Blocker("Dim", m.root, palette::kDim);
+  engine::ui::Image* box = Image("Box", m.root, anchors::kCenter, {0.f, 0.f}, boxSize, palette::kPanelSolid);
+  box->sprite = "panel";
+  m.box = box->gameObject();
+  return m;
+}
+
 UiBuilder::Bar UiBuilder::ValueBar(std::string name, engine::GameObject* parent, glm::vec2 anchor,
                                    glm::vec2 offset, glm::vec2 size, bool vertical, engine::Color back,
                                    engine::Color fill) {

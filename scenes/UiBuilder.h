@@ -86,6 +86,14 @@ class UiBuilder {
   // The caption text of a button made here.
   static engine::ui::Text* CaptionOf(engine::ui::Button& button);
 
+  // A modal panel: a dimmed back over the whole parent that takes every press, and a framed
+  // box in the middle.
+  struct Modal {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* box = nullptr;
+  };
+  Modal MakeModal(std::string name, engine::GameObject* parent, glm::vec2 boxSize);
+
   // A bar showing a value: background, and a fill stretched from the start to the value.
   struct Bar {
     engine::ui::Slider* slider = nullptr;

@@ -35,6 +35,7 @@
 #include "game/match/StartFishingSliderController.h"
 #include "game/match/Swipes.h"
 #include "game/match/TouchController.h"
+#include "game/profile/PlayerData.h"
 
 namespace bot {
 
@@ -245,7 +246,24 @@ void AutoAngler::NavigateMenu() {
   if (menuClickAt_ < 0) menuClickAt_ = Now() + Uniform(skill_.readMinSeconds, skill_.readMaxSeconds);
   if (Now() < menuClickAt_) return;
   menuClickAt_ = -1;
-  // The menu offers the selected location's newest open level; the bot takes it.
+  // The way a person goes: the level panel's newest open level, else the location the menu
+  // remembers, else the tournament mode on the main screen.
+  if (engine::GameObject* levels = engine_.Find("MenuCanvas/LevelScreen/Levels")) {
+    engine::GameObject* newest = nullptr;
+    for (engine::Transform* child : levels->transform().children()) {
+      const auto* button = child->gameObject().GetComponent<engine::ui::Button>();
+      if (button && button->IsInteractable()) newest = &child->gameObject();
+    }
+    if (newest) Click(newest, "level button");
+    return;
+  }
+  if (engine_.Find("MenuCanvas/LocationScreen")) {
+    const PlayerData* profile = PlayerData::instance.get();
+    const int location = profile ? profile->selectLocationId : 0;
+    if (engine::GameObject* card = engine_.Find("MenuCanvas/LocationScreen/Location" + std::to_string(location)))
+      Click(card, "location card");
+    return;
+  }
   if (engine::GameObject* button = engine_.Find(menuButton)) Click(button, "tournament button");
 }
 

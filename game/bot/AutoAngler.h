@@ -70,8 +70,8 @@ class AutoAngler {
   // In the menu scene the bot starts a tournament at the selected location's open level;
   // off when a script does the menus itself.
   bool navigateMenus = true;
-  // The menu's button that starts a tournament, by object name or path.
-  std::string menuButton = "TournamentButton";
+  // The menu's button that chooses tournaments, by object name or path.
+  std::string menuButton = "MenuCanvas/MainScreen/TournamentButton";
   // At the end panel the bot stops playing and leaves the next step to whoever runs it.
   bool finished() const { return finished_; }
 

@@ -175,6 +175,7 @@ void PlayerData::LoadData() {
   // alone still holds levels, tackle and achievements that a first run would overwrite.
   const std::vector<std::string> keys = PersistedKeys();
   if (std::none_of(keys.begin(), keys.end(), [&](const std::string& key) { return prefs.HasKey(key); })) {
+    firstRun = true;
     LoadDefault();
     return;
   }

@@ -98,6 +98,7 @@ class PlayerData : public engine::Component {
   int spendedGoldForAchievement = 0;    // every negative AddGold, as a positive total
   std::shared_ptr<AchievementsData> achievementsData;  // scene data: the achievement asset
 
+  bool firstRun = false;               // this run began a new profile; the menu greets it once
   int continuedLoseCount = 0;           // tournaments lost in a row in this run
   std::string loadSceneName;            // what the loading scene opens next
   int countLevels = 20;                 // tournament levels per location

@@ -50,7 +50,13 @@ TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
   const std::string script =
       "wait 2\n"
       "state\n"  // the bot has left the menu alone
-      "click TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "frames 1\n"
+      "click MenuCanvas/LocationScreen/Location0\n"
+      "frames 1\n"
+      "click MenuCanvas/LevelScreen/Levels/Level1\n"
       "wait 50\n"
       "state\n";
   const auto r = RunGame("--headless --autoplay --seed 4 --script - --save " + save.string(), script);
@@ -80,7 +86,13 @@ TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
   const auto save = testsupport::FreshSavePath("whole-tournament");
   // The script picks the match; the bot fishes through the long wait, as a person would.
   const std::string script =
-      "click MenuCanvas/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "frames 1\n"
+      "click MenuCanvas/LocationScreen/Location0\n"
+      "frames 1\n"
+      "click MenuCanvas/LevelScreen/Levels/Level1\n"
       "wait 330\n"
       "state\n";
   const auto r = RunGame("--headless --autoplay --seed 7 --state --script - --save " + save.string(), script);

@@ -25,7 +25,13 @@ TEST(ScenesE2E, AScriptPlaysFromTheMenuToACast) {
   const auto save = testsupport::FreshSavePath("scenes");
   const std::string script =
       "frames 3\n"
-      "click MenuCanvas/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "frames 1\n"
+      "click MenuCanvas/LocationScreen/Location0\n"
+      "frames 1\n"
+      "click MenuCanvas/LevelScreen/Levels/Level1\n"
       "wait 0.5\n"
       "state\n"
       "click HUD/MessageBox/OkButton\n"

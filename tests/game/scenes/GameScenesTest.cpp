@@ -274,11 +274,15 @@ TEST(Scenes, TheMenusTournamentButtonLeadsThroughLoadingToTheChosenLevel) {
   run.Frames(1);
   PlayerData* profile = PlayerData::instance.get();
   ASSERT_NE(profile, nullptr);
+  profile->locationInfos[1].isOpened = true;
   profile->locationInfos[1].maxLevel = 3;
-  run.Click("MenuCanvas/LocationNext");
-  run.Click("MenuCanvas/LevelNext");
-  run.Click("MenuCanvas/LevelNext");
-  run.Click("MenuCanvas/TournamentButton");
+  run.Click("MenuCanvas/MessageBox/OkButton");  // the welcome of a new profile
+  run.Click("MenuCanvas/MainScreen/TournamentButton");
+  run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Frames(1);
+  run.Click("MenuCanvas/LocationScreen/Location1");
+  run.Frames(1);
+  run.Click("MenuCanvas/LevelScreen/Levels/Level3");
   EXPECT_EQ(profile->loadSceneName, "game");
   EXPECT_EQ(profile->selectLocationId, 1);
   EXPECT_EQ(profile->selectedLevelId, 2);
