@@ -19,6 +19,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/menu/LocationScreens.h"
 #include "scenes/menu/MenuSceneParts.h"
+#include "scenes/menu/ShopScreen.h"
 
 namespace scenes {
 
@@ -46,6 +47,13 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   ui.Button("FreeFishingButton", screen, a::kCenter, {0.f, -55.f}, {420.f, 100.f}, palette::kButtonWarm,
             "menuFreeFishing", 40)
       ->onClick.Connect([chooseMode] { chooseMode(true); });
+  // The shop opens on its first tab.
+  ui.Button("ShopButton", screen, a::kCenter, {0.f, -165.f}, {420.f, 90.f}, palette::kButton, "menuShop", 36)
+      ->onClick.Connect([panels] {
+        panels->Show(panels->Find(kShopScreen));
+        if (engine::GameObject* tab = panels->engine().Find("MenuCanvas/ShopScreen/Tabs/RodsTab"))
+          if (auto* b = tab->GetComponent<engine::ui::Button>()) b->onClick();
+      });
 
   // Buttons of other panels stack down the left edge, below the title's height.
   engine::GameObject* side = ui.Rect("SideBar", screen, a::kTopLeft, {24.f, -150.f}, {kSideButton.x, 480.f});
@@ -85,7 +93,7 @@ engine::ui::Button* AddBottomBarButton(UiBuilder& ui, MenuSceneParts& menu, std:
 engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view titleKey,
                                   int* id) {
   engine::GameObject* screen = ui.Stretch(name, menu.canvas);
-  ui.Label("Title", screen, titleKey, a::kTop, {0.f, -130.f}, {760.f, 60.f}, 42, TextAnchor::MiddleCenter,
+  ui.Label("Title", screen, titleKey, a::kTop, {0.f, -34.f}, {700.f, 64.f}, 44, TextAnchor::MiddleCenter,
            palette::kTextGold);
   MenuPanels* panels = menu.panels;
   const int screenId = panels->Add(name, screen, menu.mainScreenId);
@@ -108,20 +116,21 @@ void BuildMenuScene(engine::Scene& scene) {
   MenuSceneParts menu;
   menu.canvas = ui.Canvas("MenuCanvas");
   menu.canvas->AddComponent<engine::ui::FitCanvas>();
-  ui.Blocker("Background", menu.canvas, {0.1f, 0.36f, 0.52f, 1.f});
+  menu.background = ui.Blocker("Background", menu.canvas, {0.1f, 0.36f, 0.52f, 1.f})->gameObject();
   menu.controller = menu.canvas->AddComponent<MenuController>();
   menu.panels = menu.canvas->AddComponent<MenuPanels>();
 
+  menu.mainScreen = ui.Stretch("MainScreen", menu.canvas);
   // The game's name, the same in every language.
-  auto* title = ui.Text("Title", menu.canvas, a::kTop, {0.f, -24.f}, {640.f, 96.f}, 76, TextAnchor::MiddleCenter,
+  auto* title = ui.Text("Title", menu.mainScreen, a::kTop, {0.f, -24.f}, {640.f, 96.f}, 76, TextAnchor::MiddleCenter,
                         palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
 
-  menu.mainScreen = ui.Stretch("MainScreen", menu.canvas);
   menu.mainScreenId = menu.panels->Add("MainScreen", menu.mainScreen, -1);
   BuildMainScreen(ui, menu);
   const LocationScreens places = BuildLocationScreens(ui, menu);
+  BuildShopScreen(ui, menu);
 
   // Panels of other subsystems hang here, one Build...(ui, menu) line each.
 

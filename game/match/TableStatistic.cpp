@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LiveInstance.h"
+#include "game/foundation/LocalizationService.h"
 #include "game/match/FishData.h"
 
 namespace {
@@ -32,6 +33,10 @@ void TableStatistic::Start() {
   for (std::size_t i = 0; i < count; ++i)
     if (engine::ui::Text* text = WeightsText[i].get())
       text->SetText(engine::NumberText(data->Fishes[i].maxWeight) + " lbs");
+  const std::size_t named = std::min(NamesText.size(), data->Fishes.size());
+  for (std::size_t i = 0; i < named; ++i)
+    if (engine::ui::Text* text = NamesText[i].get())
+      text->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey(data->Fishes[i].name));
 }
 
 void TableStatistic::SetChances(const std::vector<float>& chances) {

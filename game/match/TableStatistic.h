@@ -19,4 +19,6 @@ class TableStatistic : public engine::Component {
   // Equal lengths, one entry per fish from fish 0.
   std::vector<engine::Ref<engine::ui::Text>> ChancesText;
   std::vector<engine::Ref<engine::ui::Text>> WeightsText;
+  // Optional: the fish's names in the player's language, filled at start like the weights.
+  std::vector<engine::Ref<engine::ui::Text>> NamesText;
 };

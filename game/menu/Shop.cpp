@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LiveInstance.h"
+#include "game/foundation/LocalizationService.h"
 #include "game/match/TableStatistic.h"
 #include "game/profile/PlayerData.h"
 
@@ -45,6 +47,11 @@ PlayerData* Shop::Profile() const {
   return Tarn::Utils::LiveInstance(PlayerData::instance, engine());
 }
 
+std::string Shop::Word(const std::string& key, const char* fallback) const {
+  if (key.empty()) return fallback;
+  return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
+}
+
 int Shop::itemCount() const { return static_cast<int>(costs.size()); }
 
 void Shop::ShowModel(int id, bool shown) {
@@ -58,7 +65,7 @@ void Shop::SetShop() {
     SetInteractable(leftButton, false);
     SetInteractable(rightButton, false);
     SetShown(coinInBuyButton, false);
-    SetText(costText, closedWord);
+    SetText(costText, Word(closedKey, "Closed"));
     SetInteractable(buyButton, false);
     SetShown(buyButtonGO, false);
     SetText(itemNameText, "");
@@ -81,7 +88,7 @@ void Shop::GetCurrentItemInfo() {
   SetChances();
   SetShown(coinInBuyButton, true);
   SetText(costText, std::to_string(costs[at]));
-  SetText(param1Text, levelPrefix + (at < params1.size() ? params1[at] : std::string()));
+  SetText(param1Text, engine::Format(Word(levelKey, "Level: {0}"), at < params1.size() ? params1[at] : std::string()));
   SetText(itemNameText, at < names.size() ? names[at] : std::string());
   const bool owned = at < objectsBought.size() && objectsBought[at];
   if (!owned) {
@@ -91,11 +98,11 @@ void Shop::GetCurrentItemInfo() {
   if (curItem == selectedItemId) {
     SetShown(buyButtonGO, false);
     SetInteractable(buyButton, false);
-    SetText(costText, choosedWord);
+    SetText(costText, Word(choosedKey, "CHOOSED"));
   } else {
     SetShown(buyButtonGO, true);
     SetInteractable(buyButton, true);
-    SetText(costText, chooseWord);
+    SetText(costText, Word(chooseKey, "CHOOSE"));
   }
   SetShown(coinInBuyButton, false);
 }

@@ -63,14 +63,13 @@ class Shop : public engine::Component {
   engine::Ref<engine::GameObject> Statistic;
   engine::Ref<TableStatistic> statictic;
 
-  // The words of the price label; the scene gives them in the player's language.
-  std::string chooseWord = "CHOOSE";
-  std::string choosedWord = "CHOOSED";
-  std::string closedWord = "Closed";
-  std::string levelPrefix = "Level: ";
+  // Localization keys of the price label's words and of the level line ({0}: the level);
+  // an empty key keeps the built-in English word.
+  std::string chooseKey, choosedKey, closedKey, levelKey;
 
  private:
   int itemCount() const;
+  std::string Word(const std::string& key, const char* fallback) const;
   PlayerData* Profile() const;
   void ShowModel(int id, bool shown);
 };

@@ -30,6 +30,7 @@ class UiBuilder;
 
 struct MenuSceneParts {
   engine::GameObject* canvas = nullptr;      // "MenuCanvas"
+  engine::GameObject* background = nullptr;  // "MenuCanvas/Background", the flat back
   engine::GameObject* mainScreen = nullptr;  // "MenuCanvas/MainScreen"
   engine::GameObject* sideBar = nullptr;     // "MenuCanvas/MainScreen/SideBar", a column
   engine::GameObject* bottomBar = nullptr;   // "MenuCanvas/MainScreen/BottomBar", a row
