@@ -71,7 +71,7 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   row->childForceExpandHeight = false;
   menu.bottomBar = bottom;
 
-  AddBottomBarButton(ui, menu, "AddCoinButton", "addCoinButton", 420.f)
+  AddBottomBarButton(ui, menu, "CoinVideoButton", "addCoinButton", 420.f)
       ->onClick.Connect(controller, &MenuController::AddCoin);
   engine::ui::Button* earn = AddBottomBarButton(ui, menu, "EarnButton", "earnButton", 260.f);
   earn->onClick.Connect(controller, &MenuController::OnEarnButtonClick);

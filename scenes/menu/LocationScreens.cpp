@@ -162,7 +162,7 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     locations->elements.push_back(element);
 
     if (i == kVideoUnlockLocation) {
-      engine::ui::Button* unlock = ui.Button("UnlockButton", lock, a::kCenter, {0.f, 0.f}, {kCard.x - 30.f, 64.f},
+      engine::ui::Button* unlock = ui.Button("UnlockVideoButton", lock, a::kCenter, {0.f, 0.f}, {kCard.x - 30.f, 64.f},
                                              palette::kButtonWarm, "unlockVideoButton", 24);
       FitCaption(*unlock, 24);
       auto* video = unlock->gameObject()->AddComponent<UnlockVideo>();

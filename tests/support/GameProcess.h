@@ -2,6 +2,7 @@
 // Runs the real game binary for end-to-end tests. The arguments are fixed strings written by
 // the tests themselves, never outside input.
 
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -46,7 +47,9 @@ inline GameRun RunGame(const std::string& args, const std::string& stdinText = "
 }
 
 inline std::filesystem::path FreshSavePath(const std::string& name) {
-  const auto p = std::filesystem::temp_directory_path() / ("fishing-e2e-" + name + ".db");
+  // The test's own process id keeps two checkouts testing on one machine off each other's saves.
+  const auto p = std::filesystem::temp_directory_path() /
+                 ("fishing-e2e-" + name + "-" + std::to_string(static_cast<long>(::getpid())) + ".db");
   std::filesystem::remove(p);
   return p;
 }

@@ -86,6 +86,7 @@ TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
   const auto save = testsupport::FreshSavePath("whole-tournament");
   // The script picks the match; the bot fishes through the long wait, as a person would.
   const std::string script =
+      "frames 2\n"
       "click MenuCanvas/MessageBox/OkButton\n"
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"

@@ -23,9 +23,10 @@ TEST(CommandLine, HeadlessRunPrintsTheState) {
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const auto state = testsupport::LastJsonLine(r.out);
   EXPECT_EQ(state["scene"], "Menu");
-  EXPECT_EQ(state["timeScale"], 1.0);
+  // A new profile is welcomed by a message box, which holds game time until it is closed.
+  EXPECT_EQ(state["timeScale"], 0.0);
   const double gameTime = state["gameTime"];
-  EXPECT_NEAR(gameTime, 0.5, 1e-3);
+  EXPECT_LT(gameTime, 0.05);
   EXPECT_TRUE(state["prefs"].is_object());
   std::filesystem::remove(save);
 }
@@ -35,18 +36,20 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
   const std::string script =
       "# a comment line\n"
       "frames 6   # trailing comment\n"
-      "pref custom string hello world\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
       "wait 0.5\n"
+      "pref custom string hello world\n"
       "state\n"
       "click Nowhere/Button\n"
       "state\n";
   const auto r = RunGame("--headless --script - --save " + save.string(), script);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.out.find("script line 6"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("script line 7"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Nowhere/Button"), std::string::npos);
   const auto state = testsupport::LastJsonLine(r.out);
   EXPECT_EQ(state["prefs"]["custom"], "hello world");
-  EXPECT_NEAR(state["gameTime"].get<double>(), 0.6, 1e-3);
+  // The welcome box held the game from its second frame until it was closed.
+  EXPECT_NEAR(state["gameTime"].get<double>(), 0.5 + 2.0 / 60, 1e-3);
   EXPECT_TRUE(state["ui"].is_array());
   EXPECT_TRUE(state["log"].is_array());
   EXPECT_TRUE(state["components"].is_object());

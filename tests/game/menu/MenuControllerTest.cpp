@@ -159,7 +159,7 @@ TEST(MenuController, TheCoinVideoPaysAHundredOnlyWhenWatchedToTheEnd) {
     MenuRun run;
     run.Dismiss();
     const int before = run.profile().gold();
-    run.Click("MainScreen/BottomBar/AddCoinButton");
+    run.Click("MainScreen/BottomBar/CoinVideoButton");
     auto& overlay = engine::StandInAdOverlay::Of(run.e);
     ASSERT_TRUE(overlay.showing());
     if (closeEarly) overlay.Close();

@@ -39,12 +39,20 @@ TEST(PublisherScenes, TheMenusButtonsAskForTheAdsTheAssetFilesThemUnder) {
   SceneRun run;
   run.Load("Menu");
   run.Frames(2);
+  run.Click("MenuCanvas/MessageBox/OkButton");  // the welcome of a new profile
+  run.Frames(1);
   std::size_t before = engine::PublisherActivity::Of(run.e).calls().size();
-  run.Click("MenuCanvas/LocationNext");
+  run.Click("MenuCanvas/MainScreen/ShopButton");
+  run.Click("MenuCanvas/ShopScreen/BackButton");
   EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{}) << "navigation asks for nothing";
   before = engine::PublisherActivity::Of(run.e).calls().size();
-  run.Click("MenuCanvas/TournamentButton");
+  run.Click("MenuCanvas/MainScreen/TournamentButton");
   EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{"ShowADOnPlay"});
+  run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Frames(1);
+  run.Click("MenuCanvas/LocationScreen/Location0");
+  run.Frames(1);
+  run.Click("MenuCanvas/LevelScreen/Levels/Level1");
 
   // Across the loading scene into the match, the scanner keeps one wrapper and hears the HUD.
   ASSERT_TRUE(run.FramesUntil("game", 300));
