@@ -148,7 +148,7 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     lockFace->SetColor(kLockedDim);
     lockFace->raycastTarget = true;
     element->showClosePoppupButton = lock->AddComponent<engine::ui::Button>();
-    engine::ui::Image* padlock = Padlock(ui, lock, a::kTop, {0.f, -70.f}, 64.f);
+    engine::ui::Image* padlock = Padlock(ui, lock, a::kTop, {0.f, -34.f}, 56.f);
     for (const char* which : {"RequiredLevel", "GreatFish"}) {
       engine::ui::Text* need = ui.Text(which, lock, a::kBottom, {0.f, 14.f}, {kCard.x - 20.f, 64.f}, 24,
                                        TextAnchor::MiddleCenter, palette::kTextGold);
@@ -162,7 +162,8 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     locations->elements.push_back(element);
 
     if (i == kVideoUnlockLocation) {
-      engine::ui::Button* unlock = ui.Button("UnlockVideoButton", lock, a::kCenter, {0.f, 0.f}, {kCard.x - 30.f, 64.f},
+      // Above the card's middle, so that a press there still asks what the card needs.
+      engine::ui::Button* unlock = ui.Button("UnlockVideoButton", lock, a::kTop, {0.f, -94.f}, {kCard.x - 30.f, 60.f},
                                              palette::kButtonWarm, "unlockVideoButton", 24);
       FitCaption(*unlock, 24);
       auto* video = unlock->gameObject()->AddComponent<UnlockVideo>();
