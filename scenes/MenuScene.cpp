@@ -19,6 +19,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/menu/LocationScreens.h"
 #include "scenes/menu/MenuSceneParts.h"
+#include "scenes/menu/GearShopScreen.h"
 #include "scenes/menu/ShopScreen.h"
 
 namespace scenes {
@@ -108,7 +109,10 @@ void BuildMenuScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const ProfileObjects profile = CreateProfileObjects(e);
   CreatePublisherObjects(e);
-  // The profile outlives scenes: whichever scene made the live one, that is the one to read.
+  // The shop screens are laid out from the profile's catalogs, before the scene's objects
+  // wake: the profile is made now. The profile outlives scenes: whichever scene made the
+  // live one, that is the one to read.
+  profile.profile->StartFunc();
   PlayerData* data = PlayerData::instance.get();
   const bool backFromMatch = data && data->loadSceneName == "Menu";
 
@@ -131,6 +135,7 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildMainScreen(ui, menu);
   const LocationScreens places = BuildLocationScreens(ui, menu);
   BuildShopScreen(ui, menu);
+  BuildGearShopScreen(ui, menu);
 
   // Panels of other subsystems hang here, one Build...(ui, menu) line each.
 
@@ -150,7 +155,6 @@ void BuildMenuScene(engine::Scene& scene) {
     menu.panels->Show(places.levelsId);
     menu.controller->SetMissionButtonsActive();
   }
-  (void)profile;
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@
 #include "game/menu/LocationMenu.h"
 #include "game/menu/MissionUIButton.h"
 #include "game/menu/Shop.h"
+#include "game/menu/module/Shop.h"
 #include "game/profile/PlayerData.h"
 
 engine::Ref<MenuController> MenuController::instance;
@@ -264,6 +265,7 @@ void MenuController::AddCoin() {
   VestaADManager::ShowVideo([profile] {
     if (PlayerData* p = profile.get()) p->AddGold(100);
   });
+  if (Tarn::Module::Shop::Shop* generic = Tarn::Module::Shop::Shop::instance()) generic->UpdateMoney();
 }
 
 engine::Routine MenuController::CheckIncentivized() {

@@ -179,11 +179,22 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     const float x = (static_cast<float>(t) - 2.5f) * 196.f;
     engine::ui::Button* b = ui.Button(tab.name, tabs, a::kCenter, {x, 0.f}, {184.f, 56.f}, palette::kButton, tab.key, 26);
     const int index = static_cast<int>(t);
-    b->onClick.Connect([controller, shop, tab, index] {
-      controller->SetShop(MenuController::GetStringById(tab.category));
-      controller->OnShopItemButtonClick(index);
-      shop->SetShop();
-    });
+    const std::string category = MenuController::GetStringById(tab.category);
+    if (category == "Rods" || category == "Lines" || category == "Hooks") {
+      b->onClick.Connect([controller, shop, category, index] {
+        controller->SetShop(category);
+        controller->OnShopItemButtonClick(index);
+        shop->SetShop();
+      });
+    } else {
+      // Floats, reels and baits are sold in the tab shop, on the tab of the same name.
+      const std::string gearTab = std::string("MenuCanvas/GearShopScreen/Tabs/") + tab.name;
+      b->onClick.Connect([panels, gearTab] {
+        panels->Show(panels->Find("GearShopScreen"));
+        if (engine::GameObject* t = panels->engine().Find(gearTab))
+          if (auto* button = t->GetComponent<engine::ui::Button>()) button->onClick();
+      });
+    }
     controller->shopItemButtons.push_back(b);
   }
 

@@ -1,0 +1,16 @@
+#include "game/menu/ExtedShopUI.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/menu/module/Shop.h"
+
+void ExtedShopUI::SetData() {
+  ShopUI::SetData();
+  Tarn::Module::Shop::Shop* shop = Tarn::Module::Shop::Shop::instance();
+  engine::ui::RectTransform* strip = containerTransform.get();
+  if (!shop || !strip) return;
+  const int n = shop->GetItemsCount();
+  const float width = n > 0 ? elemWidth * static_cast<float>(n) + spacing * static_cast<float>(n - 1) : 0.f;
+  strip->SetSizeWithCurrentAnchors({width, strip->size().y});
+  int index = 0;
+  for (engine::Transform* child : strip->transform().children()) child->gameObject().SetActive(index++ < n);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The generic shop's view: a fixed set of elements, each showing one item.
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarn::Module::Shop {
+
+class ShopUIElement;
+
+class ShopUI : public engine::Component {
+ public:
+  void Init() { SetData(); }
+  // Gives each element its item (elements past the item count keep theirs) and redraws.
+  virtual void SetData();
+  void UpdateData();
+
+  std::vector<engine::Ref<ShopUIElement>> elements;
+};
+
+}  // namespace Tarn::Module::Shop

@@ -1,0 +1,44 @@
+#include "game/menu/module/ShopUIElement.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopItem.h"
+
+namespace Tarn::Module::Shop {
+
+void ShopUIElement::Init(ShopItem* shopItem) { item = shopItem; }
+
+void ShopUIElement::SetText(engine::ui::Text* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void ShopUIElement::Start() {
+  if (engine::ui::Button* b = buyButton.get()) {
+    engine::Ref<ShopUIElement> self = this;
+    b->onClick.Connect([self] {
+      if (ShopUIElement* me = self.get()) me->OnBuyButtonClick();
+    });
+  }
+}
+
+void ShopUIElement::UpdateData() {
+  ShopItem* shown = item.get();
+  if (!shown) return;
+  SetText(costText.get(), std::to_string(shown->cost));
+  SetText(nameText.get(), shown->name);
+  if (engine::ui::Button* b = buyButton.get()) {
+    Shop* shop = Shop::instance();
+    const int balance = shop ? shop->money() : engine().prefs().GetInt("money", 0);
+    b->interactable = shown->isBought() || balance >= shown->cost;
+  }
+  OnUpdateData();
+}
+
+void ShopUIElement::OnBuyButtonClick() {
+  if (ShopItem* shown = item.get()) shown->Buy();
+  if (Shop* shop = Shop::instance()) shop->Init();
+}
+
+}  // namespace Tarn::Module::Shop

@@ -1,0 +1,44 @@
+#include "game/menu/module/SingleItemShopVisualize.h"
+
+#include "engine/ui/Button.h"
+#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopItem.h"
+
+namespace Tarn::Module::Shop {
+
+void SingleItemShopVisualize::Start() {
+  // No base start: the scene wires this view's buy button itself.
+  curItemId = 0;
+  engine::Ref<SingleItemShopVisualize> self = this;
+  if (engine::ui::Button* next = nextItemButton.get())
+    next->onClick.Connect([self] {
+      if (auto* me = self.get()) me->ChangeItem(1);
+    });
+  if (engine::ui::Button* previous = prevItemButton.get())
+    previous->onClick.Connect([self] {
+      if (auto* me = self.get()) me->ChangeItem(-1);
+    });
+}
+
+void SingleItemShopVisualize::ChangeItem(int amount) {
+  Shop* shop = Shop::instance();
+  const int count = shop ? shop->GetItemsCount() : 0;
+  if (count == 0) return;
+  curItemId += amount;
+  if (curItemId >= count) curItemId = 0;
+  else if (curItemId < 0) curItemId = count - 1;
+  item = shop->GetItemById(curItemId);
+  UpdateData();
+}
+
+void SingleItemShopVisualize::UpdateData() {
+  ShopUIElement::UpdateData();
+  ShopItem* shown = item.get();
+  if (engine::ui::Button* b = buyButton.get(); b && shown) b->gameObject()->SetActive(!shown->isBought());
+  Shop* shop = Shop::instance();
+  if (!shop) return;
+  for (int i = 0; i < shop->GetItemsCount(); ++i)
+    if (ShopItem* each = shop->GetItemById(i)) each->gameObject()->SetActive(i == curItemId);
+}
+
+}  // namespace Tarn::Module::Shop
