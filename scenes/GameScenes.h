@@ -10,6 +10,6 @@ namespace scenes {
 void RegisterGameScenes(engine::Engine& engine);
 
 // The scene a run starts in.
-inline constexpr const char* kFirstScene = "Menu";
+inline constexpr const char* kFirstScene = "boot";
 
 }  // namespace scenes

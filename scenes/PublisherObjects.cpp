@@ -1,10 +1,14 @@
 #include "scenes/PublisherObjects.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/ShowADManager.h"
 #include "game/ads/TarnAds_Init.h"
 #include "game/ads/TarnAds_Show.h"
@@ -13,14 +17,19 @@
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/publisher/NativeTestManager.h"
+#include "game/publisher/Vesta_BgmManager.h"
+#include "game/publisher/Vesta_MusicSetting.h"
+#include "game/publisher/Vesta_PausePanelController.h"
+#include "game/publisher/Vesta_PausePanelManager.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
 
 namespace {
 
-// Above every scene's UI: the overlays of the publisher kit cover the game.
-constexpr int kOverlayOrder = 32000;
+constexpr int kOverlayOrder = kPublisherOverlayOrder;
+// Between reminders: a player gets one every twenty minutes, the first after half an hour.
+constexpr int kHealthTipSeconds = 1200;
 
 void CreateAdWrapper(engine::Engine& e) {
   UiBuilder ui(e);
@@ -43,13 +52,84 @@ void CreateAdManager(engine::Engine& e) {
   object->AddComponent<VestaADManager>()->Reset();
 }
 
+void CreateMusic(engine::Engine& e) {
+  engine::GameObject* object = e.CreateGameObject("Vesta_BGM Manager");
+  object->AddComponent<engine::AudioSource>();
+  auto* music = object->AddComponent<Vesta_BgmManager>();
+  music->_backGroundMusic = e.System<engine::AudioSystem>().Clip("music");
+}
+
+void CreatePausePanels(engine::Engine& e) {
+  UiBuilder ui(e);
+  engine::GameObject* root = ui.Canvas("Vesta_PausePanelManager", kOverlayOrder + 2);
+  // The health reminder: a box in the middle, the game still visible around it.
+  engine::GameObject* tip = ui.Stretch("TipPanel", root);
+  ui.Blocker("Dim", tip, palette::kDim);
+  ui.Image("Box", tip, anchors::kCenter, {0.f, 0.f}, {800.f, 600.f}, palette::kPanelSolid)->sprite = "panel";
+  engine::ui::Text* tipText = ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 60.f}, {600.f, 300.f}, 45);
+  engine::ui::Button* tipButton = ui.Button("Vesta_TipButton", tip, anchors::kBottom, {0.f, 63.f + 37.5f + 60.f},
+                                            {225.f, 75.f}, palette::kButton, "tipOk", 36);
+  // The pause panel: the game stands still under it.
+  engine::GameObject* pause = ui.Stretch(Vesta_PausePanelController::PanelName, root);
+  ui.Blocker("Dim", pause, palette::kDim);
+  engine::ui::Image* picture = ui.Image("Picture", pause, anchors::kCenter, {0.f, 40.f}, {640.f, 360.f}, palette::kPanelSolid);
+  picture->sprite = "panel";
+  ui.Label("Title", pause, "vestaContinueGame", anchors::kCenter, {0.f, 40.f}, {600.f, 120.f}, 45,
+           engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
+  engine::ui::Button* pauseButton = ui.Button("Vesta_PauseButton", pause, anchors::kCenter, {0.f, -350.f + 63.f + 37.5f + 60.f},
+                                              {300.f, 75.f}, palette::kButtonGo, "vestaContinue", 36);
+  pause->AddComponent<Vesta_PausePanelController>();
+  // Built hidden: shown, it stops the game.
+  pause->SetActive(false);
+  tip->SetActive(false);
+
+  auto* manager = root->AddComponent<Vesta_PausePanelManager>();
+  manager->TipPanel = tip;
+  manager->TipPanelText = tipText;
+  manager->TipButton = tipButton;
+  manager->PausePanel = pause;
+  manager->PauseImage = picture;
+  manager->PauseButton = pauseButton;
+  manager->宣传图 = {"panel"};
+  manager->定时提示 = true;
+  manager->TipDelay = kHealthTipSeconds;
+}
+
 }  // namespace
 
 void CreatePublisherObjects(engine::Engine& e) {
   if (!Tarn::Utils::LiveInstance(TarnAds_Show::Instance, e)) CreateAdWrapper(e);
   if (!Tarn::Utils::LiveInstance(VestaADManager::_instance, e)) CreateAdManager(e);
+  if (!Tarn::Utils::LiveInstance(Vesta_BgmManager::instance, e)) CreateMusic(e);
+  if (!Tarn::Utils::LiveInstance(Vesta_PausePanelManager::instance, e)) CreatePausePanels(e);
   if (e.isDevelopmentBuild() && !Tarn::Utils::LiveInstance(TouchDetection::instance, e))
     e.CreateGameObject("TouchDetection")->AddComponent<TouchDetection>();
+}
+
+engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent, glm::vec2 offset) {
+  engine::GameObject* block = ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {520.f, 70.f});
+  // The switch: a box that shows a check mark while the music is on.
+  engine::ui::Image* box = ui.Image("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f}, {56.f, 56.f}, palette::kPanelSolid);
+  box->sprite = "panel";
+  box->raycastTarget = true;
+  engine::ui::Image* check = ui.Image("Check", box->gameObject(), anchors::kCenter, {0.f, 0.f}, {34.f, 34.f}, palette::kButtonGo);
+  check->sprite = "round";
+  auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
+  toggle->graphic = check;
+  ui.Label("Caption", block, "musicTitle", anchors::kLeft, {70.f, 0.f}, {150.f, 56.f}, 30,
+           engine::ui::TextAnchor::MiddleLeft);
+  const UiBuilder::Bar bar = ui.ValueBar("VolumeSlider", block, anchors::kLeft, {220.f, 0.f}, {170.f, 26.f}, false,
+                                         {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
+  bar.slider->interactable = true;
+  bar.background->raycastTarget = true;
+  bar.slider->SetWholeNumbers(true);
+  engine::ui::Text* value = ui.Text("VolumeValue", block, anchors::kRight, {0.f, 0.f}, {120.f, 56.f}, 26,
+                                    engine::ui::TextAnchor::MiddleRight);
+  auto* settings = block->AddComponent<Vesta_MusicSetting>();
+  settings->_BGMController = toggle;
+  settings->_volumeSlider = bar.slider;
+  settings->_volumeValue = value;
+  return block;
 }
 
 void RegisterPublisherTemplates() {

@@ -12,47 +12,73 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 
-class EngineLocalEvent {
+// The handlers of every engine-local event in one engine, by event.
+class EngineLocalEventStore : public engine::EngineSystem {
  public:
-  EngineLocalEvent() = default;
-  EngineLocalEvent(const EngineLocalEvent&) = delete;
-  EngineLocalEvent& operator=(const EngineLocalEvent&) = delete;
+  explicit EngineLocalEventStore(engine::Engine&) {}
+  std::map<const void*, std::shared_ptr<void>> events;
+};
+
+template <class... Args>
+class EngineLocalEventOf {
+ public:
+  EngineLocalEventOf() = default;
+  EngineLocalEventOf(const EngineLocalEventOf&) = delete;
+  EngineLocalEventOf& operator=(const EngineLocalEventOf&) = delete;
 
   template <class T>
-  engine::Connection Connect(T* owner, void (T::*fn)()) {
+  engine::Connection Connect(T* owner, void (T::*fn)(Args...)) {
     return In(engine::Engine::Current()).Connect(owner, fn);
   }
-  engine::Connection Connect(std::function<void()> handler);
+  engine::Connection Connect(std::function<void(Args...)> handler) {
+    return In(engine::Engine::Current()).Connect(std::move(handler));
+  }
 
   template <class T>
-  void Disconnect(T* owner, void (T::*fn)()) {
-    if (engine::Event<>* event = Find()) event->Disconnect(owner, fn);
+  void Disconnect(T* owner, void (T::*fn)(Args...)) {
+    if (auto* event = Find()) event->Disconnect(owner, fn);
   }
-  void Disconnect(engine::Connection connection);
-  void DisconnectOwner(const void* owner);
+  void Disconnect(engine::Connection connection) {
+    if (auto* event = Find()) event->Disconnect(connection);
+  }
+  void DisconnectOwner(const void* owner) {
+    if (auto* event = Find()) event->DisconnectOwner(owner);
+  }
 
   bool Empty() const { return Count() == 0; }
-  std::size_t Count() const;
+  std::size_t Count() const {
+    const auto* event = Find();
+    return event ? event->Count() : 0;
+  }
 
-  void Raise();
-  void operator()() { Raise(); }
+  void Raise(Args... args) {
+    if (auto* event = Find()) event->Raise(args...);
+  }
+  void operator()(Args... args) { Raise(args...); }
 
   // This event's handlers in engine, made on first use.
-  engine::Event<>& In(engine::Engine& engine);
-
-  // The handlers of every EngineLocalEvent in one engine; public only for Engine::System.
-  class Store : public engine::EngineSystem {
-   public:
-    explicit Store(engine::Engine&) {}
-    std::map<const EngineLocalEvent*, engine::Event<>> events;
-  };
+  engine::Event<Args...>& In(engine::Engine& engine) {
+    std::shared_ptr<void>& slot = engine.System<EngineLocalEventStore>().events[this];
+    if (!slot) slot = std::make_shared<engine::Event<Args...>>();
+    return *static_cast<engine::Event<Args...>*>(slot.get());
+  }
 
  private:
   // The current engine's handlers, or null when there is no engine or nothing was connected.
-  engine::Event<>* Find() const;
+  engine::Event<Args...>* Find() const {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    auto* store = engine->FindSystem<EngineLocalEventStore>();
+    if (!store) return nullptr;
+    auto it = store->events.find(this);
+    return it == store->events.end() ? nullptr : static_cast<engine::Event<Args...>*>(it->second.get());
+  }
 };
+
+using EngineLocalEvent = EngineLocalEventOf<>;

@@ -39,11 +39,9 @@ bool BothHeld(std::string_view a, std::string_view b) {
 void ShowADManager::Awake() {
   if (!Tarn::Utils::ClaimInstance(_instance, *this, true)) return;
   _ADList = ADList::Load(engine());
-  // A new scene is never the one already wired, even when its name is.
-  sceneLoaded_ = engine().scenes().sceneLoaded.Connect([this](engine::Scene&) {
-    _thisScene = nullptr;
-    isNewScene();
-  });
+  // A loaded scene is made while the one it replaces still exists, so it never shares the
+  // address of the scene wired last.
+  sceneLoaded_ = engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { isNewScene(); });
   isNewScene();
 }
 

@@ -149,6 +149,11 @@ void AutoAngler::BeforeFrame() {
   if (gesture_) StepGesture();
   // A full-screen ad covers everything until it is over.
   if (auto* ad = engine_.FindSystem<engine::StandInAdOverlay>(); ad && ad->showing()) return;
+  if (ClosePublisherPanels()) {
+    ReleaseButton();
+    ZeroAxes();
+    return;
+  }
 
   GameController* match = GameController::insctance.get();
   if (match && &match->engine() != &engine_) match = nullptr;
@@ -265,6 +270,40 @@ void AutoAngler::NavigateMenu() {
     return;
   }
   if (engine::GameObject* button = engine_.Find(menuButton)) Click(button, "tournament button");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The publisher's panels: over everything, so they come first.
+
+bool AutoAngler::ClosePublisherPanels() {
+  struct Panel {
+    const char* button;  // what to press; a panel without a button is waited out
+    bool menu;           // a step through the menus, left to a script that does its own
+  };
+  static constexpr Panel kPanels[] = {
+      {"Vesta_Canvas/LoadingPanel", false},
+      {"Vesta_PausePanelManager/TipPanel/Vesta_TipButton", false},
+      {"Vesta_PausePanelManager/Vesta_PausePanel/Vesta_PauseButton", false},
+      {"Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton", false},
+      {"Vesta_Canvas/HomePanel/StartButton", true},
+  };
+  for (const Panel& panel : kPanels) {
+    engine::GameObject* target = engine_.Find(panel.button);
+    if (!target || (panel.menu && !navigateMenus)) continue;
+    if (readingPanel_.get() != target || panelPressAt_ < 0) {
+      readingPanel_ = target;
+      panelPressAt_ = Now() + Uniform(skill_.readMinSeconds, skill_.readMaxSeconds);
+    }
+    const auto* button = target->GetComponent<engine::ui::Button>();
+    if (Now() >= panelPressAt_ && button && button->IsInteractable()) {
+      Click(target, "publisher panel button");
+      panelPressAt_ = -1;
+    }
+    return true;
+  }
+  readingPanel_.reset();
+  panelPressAt_ = -1;
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------

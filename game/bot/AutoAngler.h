@@ -108,6 +108,9 @@ class AutoAngler {
   void Fight(GameController& match);
   void AnswerHints(GameController& match);
   bool CloseMessages(GameController* match);
+  // The publisher's panels over the game (boot screen, pause panels, health tip): read, then
+  // pressed on once they take presses. True while one is up.
+  bool ClosePublisherPanels();
   void LearnThrow(GameController& match);
   void NoteFightEnd(GameController& match);
 
@@ -170,6 +173,8 @@ class AutoAngler {
   // The message box or sale offer being read, and when it will be closed.
   engine::Ref<engine::GameObject> readingBox_;
   double closeAt_ = -1;
+  engine::Ref<engine::GameObject> readingPanel_;
+  double panelPressAt_ = -1;
 
   double menuClickAt_ = -1;  // when the menu has been read
 

@@ -19,6 +19,16 @@ struct GameRun {
   std::string out;  // standard output and standard error together
 };
 
+// Script lines that take a new run from the boot screen into the menu, as a player would:
+// start, the loading panel's two seconds, then the welcome panel's continue button once it
+// takes presses.
+inline constexpr const char* kPastTheBootScreen =
+    "frames 1\n"
+    "click Vesta_Canvas/HomePanel/StartButton\n"
+    "wait 4.5\n"
+    "click Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton\n"
+    "frames 1\n";
+
 // Runs a whole command line (the binary and what runs it) through the shell.
 inline GameRun RunCommand(std::string command, const std::string& stdinText = "") {
   const std::string args = command;

@@ -12,8 +12,8 @@ using testsupport::RunGame;
 
 TEST(Autoplay, HeadlessRunFromANewSaveLandsFishAndKeepsThem) {
   const auto save = testsupport::FreshSavePath("autoplay");
-  // 70 s of play: the menu, the loading scene and the first fights of the tournament.
-  const auto r = RunGame("--headless --autoplay --frames 4200 --seed 2 --state --save " + save.string());
+  // 75 s of play: the boot screen, the menu, the loading scene and the first fights.
+  const auto r = RunGame("--headless --autoplay --frames 4500 --seed 2 --state --save " + save.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const auto state = testsupport::LastJsonLine(r.out);
   ASSERT_TRUE(state.is_object()) << r.out;
@@ -49,7 +49,9 @@ TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
   const auto save = testsupport::FreshSavePath("autoplay-script");
   const std::string script =
       "wait 2\n"
-      "state\n"  // the bot has left the menu alone
+      "state\n"  // the bot has left the boot screen alone
+      "click Vesta_Canvas/HomePanel/StartButton\n"
+      "wait 5\n"  // the bot closes the welcome panel: it is no menu
       "click MenuCanvas/MessageBox/OkButton\n"
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"
@@ -65,7 +67,7 @@ TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
   ASSERT_NE(from, std::string::npos) << r.out;
   const auto first = nlohmann::json::parse(r.out.substr(from, r.out.find('\n', from) - from), nullptr, false);
   ASSERT_TRUE(first.is_object()) << r.out;
-  EXPECT_EQ(first["scene"], "Menu");
+  EXPECT_EQ(first["scene"], "boot");
   const auto last = testsupport::LastJsonLine(r.out);
   EXPECT_EQ(last["scene"], "game");
   EXPECT_GE(last["components"]["GameController"]["fishId"].get<int>(), 0) << last["components"].dump();
@@ -77,7 +79,7 @@ TEST(Autoplay, WithoutTheFlagNobodyPlays) {
   const auto r = RunGame("--headless --frames 600 --state --save " + save.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const auto state = testsupport::LastJsonLine(r.out);
-  EXPECT_EQ(state["scene"], "Menu");
+  EXPECT_EQ(state["scene"], "boot");
   EXPECT_FALSE(state.contains("bot"));
   std::filesystem::remove(save);
 }
@@ -86,7 +88,9 @@ TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
   const auto save = testsupport::FreshSavePath("whole-tournament");
   // The script picks the match; the bot fishes through the long wait, as a person would.
   const std::string script =
-      "frames 2\n"
+      "frames 1\n"
+      "click Vesta_Canvas/HomePanel/StartButton\n"
+      "wait 5\n"
       "click MenuCanvas/MessageBox/OkButton\n"
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "support/GameProcess.h"
 
 using testsupport::RunGame;
@@ -22,13 +28,52 @@ TEST(CommandLine, HeadlessRunPrintsTheState) {
   const auto r = RunGame("--headless --frames 30 --seed 3 --state --save " + save.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const auto state = testsupport::LastJsonLine(r.out);
-  EXPECT_EQ(state["scene"], "Menu");
-  // A new profile is welcomed by a message box, which holds game time until it is closed.
-  EXPECT_EQ(state["timeScale"], 0.0);
+  EXPECT_EQ(state["scene"], "boot");
+  EXPECT_EQ(state["timeScale"], 1.0);
   const double gameTime = state["gameTime"];
-  EXPECT_LT(gameTime, 0.05);
+  EXPECT_NEAR(gameTime, 0.5, 1e-3);
   EXPECT_TRUE(state["prefs"].is_object());
   std::filesystem::remove(save);
+}
+
+TEST(CommandLine, TheBootScreenStartsTheMenuAndEveryClickShowsTheAdItAskedFor) {
+  const auto save = testsupport::FreshSavePath("boot");
+  const std::string script =
+      "frames 1\n"
+      "click Vesta_Canvas/HomePanel/StartButton\n"
+      "wait 4.5\n"
+      "state\n"
+      "click Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton\n"
+      "frames 1\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "state\n";
+  const auto r = RunGame("--headless --script - --save " + save.string(), script);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(states.size(), 2u) << r.out;
+  // In the menu behind the welcome panel, which froze the game and asked for both interstitials.
+  EXPECT_EQ(states[0]["scene"], "Menu");
+  EXPECT_EQ(states[0]["timeScale"], 0.0);
+  std::vector<std::string> asked;
+  for (const auto& call : states[1]["publisher"]["calls"]) asked.push_back(call["method"]);
+  // Start, the welcome's two interstitials, the menu's own welcome box closing, the mode.
+  EXPECT_EQ(asked, (std::vector<std::string>{"ShowADOnPlay", "ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere",
+                                             "ShowADOnPlay"}));
+
+  // --scene still starts anywhere, with the ads working there too.
+  const auto fresh = testsupport::FreshSavePath("boot-direct");
+  const auto direct = RunGame("--headless --scene Menu --script - --save " + fresh.string(),
+                              "frames 1\nclick MenuCanvas/MessageBox/OkButton\n"
+                              "click MenuCanvas/MainScreen/TournamentButton\nstate\n");
+  ASSERT_EQ(direct.exitCode, 0) << direct.out;
+  const auto last = testsupport::LastJsonLine(direct.out);
+  EXPECT_EQ(last["publisher"]["calls"].back()["method"], "ShowADOnPlay");
+  std::filesystem::remove(save);
+  std::filesystem::remove(fresh);
 }
 
 TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {

@@ -84,7 +84,7 @@ TEST_F(WindowRun, StartsDrawsAndWritesANonBlankScreenshotOfTheFirstScene) {
   const auto shot = Temp("first.png");
   const auto r = Run("--frames 10 --state --screenshot " + shot.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(testsupport::LastJsonLine(r.out)["scene"], "Menu");
+  EXPECT_EQ(testsupport::LastJsonLine(r.out)["scene"], "boot");
   const Picture p = Picture::Load(shot);
   ASSERT_EQ(p.width, 1280) << r.out;
   ASSERT_EQ(p.height, 720);

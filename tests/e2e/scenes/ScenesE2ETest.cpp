@@ -20,11 +20,10 @@ std::vector<nlohmann::json> StateLines(const std::string& out) {
   return states;
 }
 
-// From the menu to a cast in the water, by the paths a player's taps take.
-TEST(ScenesE2E, AScriptPlaysFromTheMenuToACast) {
+// From the boot screen to a cast in the water, by the paths a player's taps take.
+TEST(ScenesE2E, AScriptPlaysFromTheBootScreenToACast) {
   const auto save = testsupport::FreshSavePath("scenes");
-  const std::string script =
-      "frames 3\n"
+  const std::string script = std::string(testsupport::kPastTheBootScreen) +
       "click MenuCanvas/MessageBox/OkButton\n"
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"

@@ -96,7 +96,7 @@ TEST(AutoAngler, PerfectBotPlaysTheFirstLakeTournamentFromTheMenuToTheEndPanel) 
   BotRun run(bot::Skill::Perfect());
   run.PlayToTheEnd();
   ASSERT_TRUE(run.angler.finished()) << run.angler.Describe().dump();
-  EXPECT_EQ(run.scenesSeen, (std::set<std::string>{"Menu", "loading", "game"}));
+  EXPECT_EQ(run.scenesSeen, (std::set<std::string>{"boot", "Menu", "loading", "game"}));
 
   GameController* match = GameController::insctance.get();
   ASSERT_NE(match, nullptr);

@@ -27,10 +27,10 @@ TEST(PlayerDataFirstRun, StoresOnlyMoneyAndStartsFromScratch) {
     SCOPED_TRACE(dev ? "development build" : "release build");
     AppRun run(nullptr, dev);
     PlayerData& p = run.Start();
-    // The menu's labels start the localization service, which records the language it chose;
-    // that key is not the profile's, and waits for the next save point.
+    // The menu's labels start the localization service, which records the language it chose,
+    // and the music records its switch and volume; those keys are not the profile's.
     std::vector<std::string> keys = KeysOf(run.engine.prefs());
-    std::erase(keys, "localization");
+    for (const char* other : {"localization", "BGM_TYPE", "BGM_VOLUME_TYPE"}) std::erase(keys, other);
     EXPECT_EQ(keys, std::vector<std::string>{"money"});
     EXPECT_EQ(p.gold(), dev ? 2000 : 0);
     EXPECT_EQ(p.playerLevel, 1);

@@ -23,10 +23,10 @@ inline engine::Engine::Options Options() {
 }
 
 struct SceneRun {
-  engine::Engine e{Options()};
+  engine::Engine e;
   std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
 
-  SceneRun() {
+  explicit SceneRun(engine::Engine::Options options = Options()) : e(std::move(options)) {
     e.log().AddSink(log);
     scenes::RegisterGameScenes(e);
   }
