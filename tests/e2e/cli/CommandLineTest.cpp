@@ -87,7 +87,8 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
       "state\n"
       "click Nowhere/Button\n"
       "state\n";
-  const auto r = RunGame("--headless --script - --save " + save.string(), script);
+  // Straight into the menu, whose welcome box the script closes.
+  const auto r = RunGame("--headless --scene Menu --script - --save " + save.string(), script);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.out.find("script line 7"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Nowhere/Button"), std::string::npos);
