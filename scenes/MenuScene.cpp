@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FitCanvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -120,6 +121,8 @@ void BuildMenuScene(engine::Scene& scene) {
   MenuSceneParts menu;
   menu.canvas = ui.Canvas("MenuCanvas");
   menu.canvas->AddComponent<engine::ui::FitCanvas>();
+  // Arrows, Enter and a gamepad reach every button of every screen.
+  menu.canvas->AddComponent<engine::ui::FocusNavigator>();
   menu.background = ui.Blocker("Background", menu.canvas, {0.1f, 0.36f, 0.52f, 1.f})->gameObject();
   menu.controller = menu.canvas->AddComponent<MenuController>();
   menu.panels = menu.canvas->AddComponent<MenuPanels>();
