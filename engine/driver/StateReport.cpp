@@ -10,8 +10,8 @@ nlohmann::json BasicState(Engine& engine) {
   state["timeScale"] = engine.clock().timeScale();
   state["gameTime"] = engine.clock().time();
   nlohmann::json prefs = nlohmann::json::object();
-  for (const auto& [key, value] : engine.prefs().values())
-    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  for (const auto& entry : engine.prefs().values())
+    std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
   state["prefs"] = prefs;
   return state;
 }
