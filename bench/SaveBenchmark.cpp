@@ -3,8 +3,11 @@
 // saves used to be written (the rollback journal with every key of the profile rewritten),
 // measured in the same run on the same profile. Each iteration is one save after a great fish
 // (a location's count and an achievement's progress change); the counters give the median and
-// the 99th percentile of single saves in milliseconds.
+// the 99th percentile of single saves in milliseconds. Run them together:
+//   fishing_bench --benchmark_filter='SaveData|OneDiskSync'
+// so that the disk's own sync time, which bounds every durable save, is measured beside them.
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -128,5 +131,23 @@ void BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal(benchmark::State& state
   fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// The floor under any durable save: one page written and synced on the same disk. A save
+// point that costs about this much is bound by the disk, not by the game.
+void BM_OneDiskSync(benchmark::State& state) {
+  const fs::path dir = BenchDir("sync");
+  const int fd = ::open((dir / "page").c_str(), O_CREAT | O_WRONLY, 0600);
+  const std::string page(4096, 'p');
+  std::vector<double> ms;
+  for (auto _ : state)
+    ms.push_back(Millis([&] {
+      if (::pwrite(fd, page.data(), page.size(), 0) < 0) state.SkipWithError("write failed");
+      ::fdatasync(fd);
+    }));
+  ::close(fd);
+  Report(state, ms);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_OneDiskSync)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace
