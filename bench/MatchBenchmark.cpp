@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/bot/AutoAngler.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 #include "scenes/GameScenes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFields.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/match/FishZone.h"
+#include "game/match/catalog/FishZone.h"
 
 namespace scenes {
 

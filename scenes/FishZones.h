@@ -11,7 +11,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/match/FishData.h"
+#include "game/match/catalog/FishData.h"
 
 namespace engine {
 class Engine;

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/LoadingScreen.h"
+#include "game/menu/LoadingScreen.h"
 #include "scenes/ProfileObjects.h"
 #include "scenes/PublisherObjects.h"
 #include "scenes/UiBuilder.h"

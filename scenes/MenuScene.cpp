@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/MenuController.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/PoppupController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/MessageBox.h"

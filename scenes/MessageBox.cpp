@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {

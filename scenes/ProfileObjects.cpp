@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/achievements/AchievementsData.h"
-#include "game/match/FishData.h"
+#include "game/match/catalog/FishData.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/world/FishModels.h"

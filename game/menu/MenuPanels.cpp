@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
 
 int MenuPanels::Add(std::string name, engine::GameObject* root, int back) {
   screens_.push_back({std::move(name), root, back});

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
-#include "game/match/TableStatistic.h"
+#include "game/match/tournament/TableStatistic.h"
 #include "game/profile/PlayerData.h"
 
 namespace {

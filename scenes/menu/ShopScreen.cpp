@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/match/TableStatistic.h"
+#include "game/match/tournament/TableStatistic.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/menu/Shop.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/match/FishData.h"
+#include "game/match/catalog/FishData.h"
 #include "scenes/world/MeshShapes.h"
 #include "scenes/world/WorldNoise.h"
 

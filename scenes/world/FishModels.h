@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
-#include "game/match/Fish.h"
+#include "game/match/catalog/Fish.h"
 
 namespace engine {
 class Engine;

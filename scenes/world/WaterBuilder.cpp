@@ -16,7 +16,7 @@
 #include "scenes/world/MeshShapes.h"
 #include "scenes/world/PropBuilder.h"
 #include "scenes/world/TerrainBuilder.h"
-#include "scenes/world/WaterSurface.h"
+#include "game/effects/WaterSurface.h"
 #include "scenes/world/WorldNoise.h"
 
 namespace scenes {

@@ -10,7 +10,7 @@
 #include "engine/platform/PublisherActivity.h"
 #include "engine/platform/StandInAdOverlay.h"
 #include "game/ads/VestaRewardManager.h"
-#include "game/match/Poppup.h"
+#include "game/match/controller/Poppup.h"
 
 using engine::CaptureLogSink;
 using engine::Engine;

@@ -1,4 +1,4 @@
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 
 #include <gtest/gtest.h>
 

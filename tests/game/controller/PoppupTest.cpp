@@ -1,4 +1,4 @@
-#include "game/match/Poppup.h"
+#include "game/match/controller/Poppup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/match/TimeScaleController.h"
+#include "game/match/controller/TimeScaleController.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "game/match/GameController.h"
-#include "game/match/PlayerController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/rig/PlayerController.h"
 
 struct FightScene {
   FightScene() {

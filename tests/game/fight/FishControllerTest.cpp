@@ -1,4 +1,4 @@
-#include "game/match/FishController.h"
+#include "game/match/fight/FishController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/match/TouchController.h"
+#include "game/match/fight/TouchController.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace {

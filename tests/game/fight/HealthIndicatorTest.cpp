@@ -1,4 +1,4 @@
-#include "game/match/HealthIndicator.h"
+#include "game/match/fight/HealthIndicator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/match/StartFishingSliderController.h"
+#include "game/match/fight/StartFishingSliderController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/match/Swipes.h"
+#include "game/match/fight/Swipes.h"
 
 #include <gtest/gtest.h>
 

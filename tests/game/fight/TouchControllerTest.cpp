@@ -1,4 +1,4 @@
-#include "game/match/TouchController.h"
+#include "game/match/fight/TouchController.h"
 
 #include <gtest/gtest.h>
 

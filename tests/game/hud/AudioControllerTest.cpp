@@ -1,4 +1,4 @@
-#include "game/match/AudioController.h"
+#include "game/match/audio/AudioController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 #include "tests/game/hud/HudFixture.h"
 
 using Kind = engine::RecordingAudioBackend::Kind;

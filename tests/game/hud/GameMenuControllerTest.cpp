@@ -1,4 +1,4 @@
-#include "game/match/GameMenuController.h"
+#include "game/match/hud/GameMenuController.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/match/AudioController.h"
-#include "game/match/BobbersController.h"
-#include "game/match/GameController.h"
-#include "game/match/PlayerController.h"
-#include "game/match/TimeScaleController.h"
+#include "game/match/audio/AudioController.h"
+#include "game/match/rig/BobbersController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/rig/PlayerController.h"
+#include "game/match/controller/TimeScaleController.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
 #include "tests/game/hud/HudFixture.h"

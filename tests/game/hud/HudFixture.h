@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 
 namespace hud_test {
 

@@ -1,4 +1,4 @@
-#include "game/match/SellFishPoppup.h"
+#include "game/match/hud/SellFishPoppup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/match/FishData.h"
-#include "game/match/FishInfoController.h"
-#include "game/match/GameController.h"
-#include "game/match/TimeScaleController.h"
+#include "game/match/catalog/FishData.h"
+#include "game/match/hud/FishInfoController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/controller/TimeScaleController.h"
 #include "game/profile/PlayerData.h"
 #include "tests/game/hud/HudFixture.h"
 

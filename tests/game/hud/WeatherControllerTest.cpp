@@ -1,4 +1,4 @@
-#include "game/match/WeatherController.h"
+#include "game/match/weather/WeatherController.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "game/menu/MissionUIButton.h"
 #include "game/menu/Shop.h"
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
 #include "tests/game/menu/MenuFixture.h"
 
 namespace {

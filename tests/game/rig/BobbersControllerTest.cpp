@@ -1,10 +1,10 @@
-#include "game/match/BobbersController.h"
+#include "game/match/rig/BobbersController.h"
 
 #include <gtest/gtest.h>
 
 #include "RigFixture.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/match/CameraShake.h"
+#include "game/match/rig/CameraShake.h"
 
 using rig_test::Rig;
 

@@ -1,4 +1,4 @@
-#include "game/match/FPSController.h"
+#include "game/match/rig/FPSController.h"
 
 #include <gtest/gtest.h>
 

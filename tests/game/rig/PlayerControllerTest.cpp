@@ -1,4 +1,4 @@
-#include "game/match/PlayerController.h"
+#include "game/match/rig/PlayerController.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
-#include "game/match/FishData.h"
-#include "game/match/FishZone.h"
+#include "game/match/catalog/FishData.h"
+#include "game/match/catalog/FishZone.h"
 
 using rig_test::Rig;
 

@@ -21,13 +21,13 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
-#include "game/match/BobberInteraction.h"
-#include "game/match/BobbersController.h"
-#include "game/match/FPSController.h"
-#include "game/match/GameController.h"
-#include "game/match/GameMenuController.h"
-#include "game/match/PlayerController.h"
-#include "game/match/TimeScaleController.h"
+#include "game/match/rig/BobberInteraction.h"
+#include "game/match/rig/BobbersController.h"
+#include "game/match/rig/FPSController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/hud/GameMenuController.h"
+#include "game/match/rig/PlayerController.h"
+#include "game/match/controller/TimeScaleController.h"
 
 namespace rig_test {
 

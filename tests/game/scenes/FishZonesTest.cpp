@@ -11,9 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/match/BotController.h"
-#include "game/match/FishData.h"
-#include "game/match/FishZone.h"
+#include "game/match/tournament/BotController.h"
+#include "game/match/catalog/FishData.h"
+#include "game/match/catalog/FishZone.h"
 #include "scenes/FishZones.h"
 #include "tests/game/scenes/SceneFixture.h"
 

@@ -1,12 +1,12 @@
-#include "game/match/BotController.h"
+#include "game/match/tournament/BotController.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 
-#include "game/match/FishData.h"
-#include "game/match/Timer.h"
+#include "game/match/catalog/FishData.h"
+#include "game/match/tournament/Timer.h"
 #include "tests/game/tournament/TableFixture.h"
 
 namespace {

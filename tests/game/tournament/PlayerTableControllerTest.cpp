@@ -1,4 +1,4 @@
-#include "game/match/PlayerTableController.h"
+#include "game/match/tournament/PlayerTableController.h"
 
 #include <gtest/gtest.h>
 

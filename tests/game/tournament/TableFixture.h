@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "game/match/PlayerTableController.h"
+#include "game/match/tournament/PlayerTableController.h"
 
 inline engine::Engine::Options TournamentOptions() {
   engine::Engine::Options options;

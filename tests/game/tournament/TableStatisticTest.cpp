@@ -1,4 +1,4 @@
-#include "game/match/TableStatistic.h"
+#include "game/match/tournament/TableStatistic.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Format.h"
-#include "game/match/FishData.h"
+#include "game/match/catalog/FishData.h"
 #include "tests/game/tournament/TableFixture.h"
 
 TEST(TableStatistic, ShowsMaxWeightsAndChancesWithinItsColumns) {

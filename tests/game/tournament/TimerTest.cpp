@@ -1,4 +1,4 @@
-#include "game/match/Timer.h"
+#include "game/match/tournament/Timer.h"
 
 #include <gtest/gtest.h>
 

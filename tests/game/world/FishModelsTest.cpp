@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/match/FishData.h"
+#include "game/match/catalog/FishData.h"
 #include "scenes/world/MeshShapes.h"
 
 namespace {

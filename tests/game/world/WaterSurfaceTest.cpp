@@ -1,4 +1,4 @@
-#include "scenes/world/WaterSurface.h"
+#include "game/effects/WaterSurface.h"
 
 #include <gtest/gtest.h>
 

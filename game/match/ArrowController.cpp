@@ -1,3 +1,0 @@
-#include "game/match/ArrowController.h"
-
-void ArrowController::DeactiveSpawnArrow() {}

@@ -1,0 +1,1 @@
+#include "game/match/controller/FishingController.h"

@@ -1,0 +1,3 @@
+#include "game/match/fight/ArrowController.h"
+
+void ArrowController::DeactiveSpawnArrow() {}

@@ -1,0 +1,64 @@
+#include "game/match/fight/TouchController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/match/audio/AudioController.h"
+#include "game/match/controller/GameController.h"
+
+void TouchController::Awake() {
+  MoveLeft.Connect(this, &TouchController::OnMoveLeft);
+  MoveRight.Connect(this, &TouchController::OnMoveRight);
+  MoveUp.Connect(this, &TouchController::OnMoveUp);
+  MoveDown.Connect(this, &TouchController::OnMoveDown);
+}
+
+void TouchController::Update() {
+  engine::Engine& e = engine();
+  const engine::Input& input = e.System<engine::Input>();
+  if (isDown) timer += e.clock().deltaTime();
+
+  const glm::vec3 current(input.pointerPosition(), 0.f);
+  // Re-sampling a held finger keeps only quick drags: a slow one never covers the distance
+  // within one window.
+  if (input.pointerPressedThisFrame() || timer >= timeToRetouch) {
+    isDown = true;
+    startTouchPosition = current;
+    timer = 0.f;
+    return;
+  }
+  if (!input.pointerReleasedThisFrame() || e.clock().timeScale() <= 0.f) return;
+  const GameController* match = GameController::insctance.get();
+  if (!match || !match->swipeShowNow) return;
+  isDown = false;
+  Classify(current);
+}
+
+void TouchController::Classify(const glm::vec3& current) {
+  const float dx = startTouchPosition.x - current.x;
+  const float dy = startTouchPosition.y - current.y;
+  // Horizontal first: a diagonal drag answers a side hint.
+  if (dx > neededDelta) {
+    MoveLeft.Raise();
+  } else if (dx < -neededDelta) {
+    MoveRight.Raise();
+  } else if (dy > neededDelta) {
+    MoveDown.Raise();
+  } else if (dy < -neededDelta) {
+    MoveUp.Raise();
+  }
+}
+
+void TouchController::OnMoveLeft() { Recognised("moveLeft"); }
+void TouchController::OnMoveRight() { Recognised("moveRight"); }
+void TouchController::OnMoveUp() { Recognised("moveUp"); }
+void TouchController::OnMoveDown() { Recognised("moveDown"); }
+
+void TouchController::Recognised(const char* logLine) {
+  AudioController::PlaySwipeAudio();
+  engine().log().Info(logLine);
+  if (engine::Camera* camera = engine::Camera::main(engine()))
+    engine::ShakeRotation(camera->transform(), 0.5f, 5.f, 5, 5.f, true);
+  Swiped.Raise();
+}
