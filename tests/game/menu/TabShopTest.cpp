@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
 #include "game/menu/ExtendShop.h"
 #include "game/menu/ExtendShopItem.h"
 #include "game/menu/ExtendShopUIElement.h"
