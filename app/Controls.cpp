@@ -7,6 +7,8 @@ const Controls::Rows& Controls::Keyboard() {
       {"Left mouse button / touch", "press buttons; drag to swipe"},
       {"Space", "the fishing button: press to cast, hold to reel"},
       {"Arrow keys / W A S D", "turn the view to aim"},
+      {"Arrow keys / W A S D, rhythm game", "answer the arrow crossing the middle"},
+      {"Space / Return, quick catch", "stop the handle"},
       {"Escape", "closes a video ad; back where a screen has it"},
       {"F1", "show or hide the controls"},
       {"F11", "full screen on or off"},
@@ -21,6 +23,7 @@ const Controls::Rows& Controls::Gamepad() {
       {"B / Start", "back (as Escape)"},
       {"Right stick, flicked", "swipe that way"},
       {"D-pad", "as the arrow keys"},
+      {"A, quick catch", "stop the handle (as Space)"},
   };
   return rows;
 }

@@ -51,6 +51,7 @@
 #include "game/profile/PlayerData.h"
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
+#include "scenes/MiniGameHud.h"
 #include "scenes/ProfileObjects.h"
 #include "game/match/rig/SelectedTackle.h"
 #include "scenes/PublisherObjects.h"
@@ -323,6 +324,7 @@ void BuildGameScene(engine::Scene& scene) {
 
   // ---- The HUD. ---------------------------------------------------------------------------
   const GameHud hud = GameHud::Build(e, *match, {FightTuning::kMinGood, FightTuning::kMaxGood});
+  MiniGameHud::Build(e, hud, *arrows, *slides, rig.look);
 
   // ---- Wiring. ----------------------------------------------------------------------------
   PlayerController* player = rig.player;
