@@ -153,6 +153,7 @@ std::optional<nlohmann::json> SliderController::DescribeState() const {
   const engine::GameObject* panel = SlidesGO.get();
   return nlohmann::json{{"shown", panel && panel->activeInHierarchy()},
                         {"moving", isNeedGo},
+                        {"rising", isUpMove},
                         {"value", s ? s->value() : 0.f},
                         {"zones", zones},
                         {"try", currentTry},
