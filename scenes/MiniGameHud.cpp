@@ -53,7 +53,11 @@ engine::ui::Text* CapitalTitle(UiBuilder& ui, const char* name, engine::GameObje
   engine::ui::Text* text = ui.Text(name, parent, anchor, offset, size, fontSize, TextAnchor::MiddleCenter,
                                    palette::kTextGold);
   text->fontStyle = engine::ui::FontStyle::Bold;
-  text->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey(key));
+  auto& texts = Tarn::Localization::LocalizationService::Instance();
+  // A run that starts in this scene makes the service here, and it would only wake after the
+  // build: read its table now.
+  if (texts.GetTextByKey(key) == texts.ErrorKeyText(key)) texts.Initialize();
+  text->SetText(texts.GetTextByKey(key));
   text->gameObject()->AddComponent<TextModif>()->modif = TextModifType::Upper;
   return text;
 }
@@ -118,15 +122,18 @@ void BuildArrows(UiBuilder& ui, engine::Engine& e, engine::GameObject* root, Arr
 
   // Title and hint, shown from the start of a series (the strip itself waits for the first
   // arrow).
-  engine::GameObject* intro = ui.Rect("ArrowsIntro", root, a::kCenter, {0.f, kY + 130.f}, {900.f, 110.f});
-  CapitalTitle(ui, "Title", intro, "miniGameArrowsTitle", a::kTop, {0.f, 0.f}, {900.f, 56.f}, 44);
-  ui.Label("Hint", intro, "miniGameArrowsHint", a::kBottom, {0.f, 0.f}, {900.f, 44.f}, 26);
+  // On a backdrop of its own: the hint must read over a bright sky or snow.
+  engine::ui::Image* introBack = ui.Image("ArrowsIntro", root, a::kCenter, {0.f, kY + 132.f}, {940.f, 118.f}, palette::kPanel);
+  introBack->sprite = "panel";
+  engine::GameObject* intro = introBack->gameObject();
+  CapitalTitle(ui, "Title", intro, "miniGameArrowsTitle", a::kTop, {0.f, -4.f}, {900.f, 56.f}, 44);
+  ui.Label("Hint", intro, "miniGameArrowsHint", a::kBottom, {0.f, 8.f}, {900.f, 44.f}, 26);
   intro->SetActive(false);
   launcher.arrowsIntroGO = intro;
 
-  // Grade texts rise from just below the title, outside the strip so that the last one
-  // outlives it.
-  engine::GameObject* anchor = ui.Rect("ArrowGradeAnchor", root, a::kCenter, {0.f, kY - 120.f}, {10.f, 10.f});
+  // Grade texts rise up to the strip from below, clear of the arrows, and outside the strip
+  // so that the last one outlives it.
+  engine::GameObject* anchor = ui.Rect("ArrowGradeAnchor", root, a::kCenter, {0.f, kY - 175.f}, {10.f, 10.f});
   arrows.arrowInfoTextTransform = anchor;
   arrows.arrowInfoTextGO = GradeTextTemplate(e, {1.f, 0.95f, 0.55f, 1.f});
 }
@@ -164,7 +171,7 @@ engine::ui::Button* BuildSlides(UiBuilder& ui, engine::Engine& e, engine::GameOb
                                               palette::kButtonGo, "catchButton", 36);
   catchButton->onClick.Connect(&slides, &SliderController::OnCatchButtonClick);
 
-  engine::GameObject* anchor = ui.Rect("SlideGradeAnchor", root, a::kCenter, {0.f, 230.f}, {10.f, 10.f});
+  engine::GameObject* anchor = ui.Rect("SlideGradeAnchor", root, a::kCenter, {0.f, 200.f}, {10.f, 10.f});
   slides.SlidesGO = box;
   slides.zoneContainer = zones;
   slides.width = kBarWidth;

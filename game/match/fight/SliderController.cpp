@@ -104,14 +104,20 @@ void SliderController::SetZones() {
 }
 
 void SliderController::SetGradient(int id) {
-  if (id < 0 || id >= static_cast<int>(zoneImages.size())) return;
+  const int n = static_cast<int>(zoneImages.size());
+  if (id < 0 || id >= n) return;
   engine::ui::Image* image = zoneImages[static_cast<std::size_t>(id)].get();
   grad = image ? image->GetComponent<GradientLeftRight>() : nullptr;
   GradientLeftRight* g = grad.get();
   if (!g) return;
-  g->rightColor = Color32::From(image->color());
-  g->leftColor = g->rightColor;
-  g->leftColor.a = 0;
+  const Color32 solid = Color32::From(image->color());
+  Color32 faded = solid;
+  faded.a = 0;
+  // The bar's ends fade outwards: the first zone towards its left edge, the last towards its
+  // right. (Faded on its left, the last zone would show a dark seam inside the bar.)
+  const bool lastZone = id == n - 1 && n > 1;
+  g->leftColor = lastZone ? solid : faded;
+  g->rightColor = lastZone ? faded : solid;
 }
 
 void SliderController::OnCatchButtonClick() {

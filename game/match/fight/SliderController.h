@@ -40,7 +40,7 @@ class SliderController : public engine::Component {
   void SpawnSlides();
   void OnCatchButtonClick();
   void SetZones();
-  // Fades zone id out towards its left edge.
+  // Fades zone id out towards the bar's end: the first zone on its left, the last on its right.
   void SetGradient(int id);
   engine::Routine SetHandler();
   void SpawnSlidesInfoText(const std::string& s);

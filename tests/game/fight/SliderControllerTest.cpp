@@ -89,13 +89,16 @@ TEST(SliderController, EveryDealHasAGoodZoneAndADrawAtTheChanceIsBad) {
   slides->SetZones();
   EXPECT_EQ(slides->tempInt, 9);
 
-  // The two ends fade out towards their left edge in their own colour.
-  for (std::size_t end : {std::size_t{0}, std::size_t{8}}) {
-    const auto* grad = slides->zoneImages[end]->GetComponent<GradientLeftRight>();
-    EXPECT_EQ(grad->rightColor, Color32::From(slides->zoneImages[end]->color())) << end;
-    EXPECT_EQ(grad->leftColor.a, 0) << end;
-    EXPECT_EQ(grad->leftColor.g, grad->rightColor.g) << end;
-  }
+  // The bar's two ends fade outwards in their own colour: the first zone to its left edge,
+  // the last to its right, so no seam shows inside the bar.
+  const auto* first = slides->zoneImages[0]->GetComponent<GradientLeftRight>();
+  EXPECT_EQ(first->rightColor, Color32::From(slides->zoneImages[0]->color()));
+  EXPECT_EQ(first->leftColor.a, 0);
+  EXPECT_EQ(first->leftColor.g, first->rightColor.g);
+  const auto* last = slides->zoneImages[8]->GetComponent<GradientLeftRight>();
+  EXPECT_EQ(last->leftColor, Color32::From(slides->zoneImages[8]->color()));
+  EXPECT_EQ(last->rightColor.a, 0);
+  EXPECT_EQ(last->rightColor.r, last->leftColor.r);
 }
 
 TEST(SliderController, TheThirdPressEndsTheSeriesBeforeTheBarCloses) {
