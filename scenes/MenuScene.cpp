@@ -22,6 +22,7 @@
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/GearShopScreen.h"
 #include "scenes/menu/ShopScreen.h"
+#include "scenes/menu/MenuDressing.h"
 
 namespace scenes {
 
@@ -141,6 +142,7 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildGearShopScreen(ui, menu);
 
   // Panels of other subsystems hang here, one Build...(ui, menu) line each.
+  BuildMenuDressing(ui, menu);
 
   // Over every screen: the money, then the message box.
   engine::ui::Image* purseFrame = ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);

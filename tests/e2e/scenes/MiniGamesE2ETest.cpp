@@ -22,7 +22,11 @@ constexpr double kFrame = 1.0 / 60.0;
 // pressed; the script's clock counts from the end of this.
 std::string Prefix(const char* button) {
   return std::string("frames 3\n"
-                     "click MenuCanvas/FreeFishingButton\n"
+                     "click MenuCanvas/MessageBox/OkButton\n"
+                     "click MenuCanvas/MainScreen/FreeFishingButton\n"
+                     "click MenuCanvas/MessageBox/OkButton\n"
+                     "frames 1\n"
+                     "click MenuCanvas/LocationScreen/Location0\n"
                      "wait 1\n"
                      "click HUD/MessageBox/OkButton\n"
                      "wait 2.5\n"
