@@ -21,8 +21,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // Free fishing from the menu, the welcome closed, the launcher's panel opened and `button`
 // pressed; the script's clock counts from the end of this.
 std::string Prefix(const char* button) {
-  return std::string("frames 3\n"
-                     "click MenuCanvas/MessageBox/OkButton\n"
+  return std::string(testsupport::kPastTheBootScreen) +
+         std::string("click MenuCanvas/MessageBox/OkButton\n"
                      "click MenuCanvas/MainScreen/FreeFishingButton\n"
                      "click MenuCanvas/MessageBox/OkButton\n"
                      "frames 1\n"
