@@ -64,20 +64,11 @@ engine::Routine ArrowController::SpawnArrow(int countArrows) {
     const int a = engine().random().Range(0, 4);
     const int k = countOfArrow - countArrows;
     engine::GameObject* container = arrowsContainer.get();
-    const bool made = container && a < static_cast<int>(arrows.size()) && arrows[static_cast<std::size_t>(a)];
-    if (!made) engine().log().Warning("ArrowController: no arrow template " + std::to_string(a));
-    if (made && k >= 0 && k < static_cast<int>(arrowsIds.size())) {
-      const auto slot = static_cast<std::size_t>(k);
-      engine::GameObject* arrow = arrows[static_cast<std::size_t>(a)](container);
-      auto& rect = engine::ui::RectTransform::Of(*arrow);
-      arrowsIds[slot] = a + 1;
-      spawnedArrowsTransforms[slot] = &rect;
-      spawnedArrowsImages[slot] = arrow->GetComponent<engine::ui::Image>();
-      const float path = 1.4f * static_cast<float>(cameraMain ? cameraMain->pixelWidth() : engine().screen().width);
-      rect.SetAnchoredPosition({path, 0.f});
-      arrow->SetActive(true);
-      tween = engine::LocalMoveX(arrow->transform(), -path, timeTaArrowOnScreen);
-    }
+    const bool known = a < static_cast<int>(arrows.size()) && arrows[static_cast<std::size_t>(a)];
+    if (!known) engine().log().Warning("ArrowController: no arrow template " + std::to_string(a));
+    if (container && known && k >= 0 && k < static_cast<int>(arrowsIds.size()))
+      if (engine::GameObject* arrow = arrows[static_cast<std::size_t>(a)](container))
+        LaunchArrow(*arrow, static_cast<std::size_t>(k), a + 1);
     countArrows -= 1;
     co_await engine::WaitForSeconds{timeBetweenSpawnArrow};
   }
@@ -85,6 +76,17 @@ engine::Routine ArrowController::SpawnArrow(int countArrows) {
   co_await engine::WaitForSeconds{timeTaArrowOnScreen * 2.f / 5.f};
   EndArrows.Raise();
   SetActiveArrowContainer(false);
+}
+
+void ArrowController::LaunchArrow(engine::GameObject& arrow, std::size_t slot, int code) {
+  auto& rect = engine::ui::RectTransform::Of(arrow);
+  arrowsIds[slot] = code;
+  spawnedArrowsTransforms[slot] = &rect;
+  spawnedArrowsImages[slot] = arrow.GetComponent<engine::ui::Image>();
+  const float path = 1.4f * static_cast<float>(cameraMain ? cameraMain->pixelWidth() : engine().screen().width);
+  rect.SetAnchoredPosition({path, 0.f});
+  arrow.SetActive(true);
+  tween = engine::LocalMoveX(arrow.transform(), -path, timeTaArrowOnScreen);
 }
 
 engine::ui::RectTransform* ArrowController::WaitingArrow() const {

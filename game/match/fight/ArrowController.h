@@ -91,6 +91,8 @@ class ArrowController : public engine::Component {
   engine::Color curColor{1.f};
 
  private:
+  // Puts a new arrow with direction `code` at the right end of its path and sends it across.
+  void LaunchArrow(engine::GameObject& arrow, std::size_t slot, int code);
   // The arrow waiting for an answer, or null when none is on screen.
   engine::ui::RectTransform* WaitingArrow() const;
   void Grade(const char* grade, bool isRight, int& counter, const std::string& logLine);
