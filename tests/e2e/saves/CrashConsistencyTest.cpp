@@ -139,7 +139,7 @@ TEST(CrashConsistency, KillsDuringSavesNeverLoseOrMixProgress) {
     const pid_t pid = StartGame({FISHING_BINARY, "--headless", "--autoplay", "--scene", "game", "--frames", "10000000",
                                  "--seed", std::to_string(round + 1), "--save", save.string()});
     ASSERT_GT(pid, 0);
-    const int writesBeforeKill = std::uniform_int_distribution<int>(1, 4)(random);
+    const int writesBeforeKill = std::uniform_int_distribution<int>(1, 6)(random);
     const int delayMicros = std::uniform_int_distribution<int>(0, 3000)(random);
     int writes = 0;
     const auto deadline = std::chrono::steady_clock::now() + kRoundLimit;

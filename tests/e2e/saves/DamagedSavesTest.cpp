@@ -200,7 +200,7 @@ TEST(DamagedData, AnyTypeInAnyFieldStartsTheGameWithAWarning) {
     const char* message;
     const char* scene;
   };
-  const std::vector<DataCase> cases{
+  std::vector<DataCase> cases{
       {"zone fields", "fishzones.json",
        R"({"locations": [{"zones": [{"name": 5, "x": "wide", "z": [3, 13], "species": {"a": 1}},
                                    {"name": "Ok", "x": [-9, 9], "z": [1e300, 13], "species": ["Ruffe", 4]}]}]})",
@@ -214,13 +214,21 @@ TEST(DamagedData, AnyTypeInAnyFieldStartsTheGameWithAWarning) {
        R"({"achievements": [{"localizationKeyName": 3, "rewardMoney": "50", "requireActionCount": 99999999999}, null]})",
        "field 'rewardMoney' is not a whole number", "Menu"},
   };
+  // Every English text ends in a byte that is not UTF-8, so the texts on screen carry it into
+  // the state line.
+  std::string english;
+  {
+    std::ifstream in(fs::path(FISHING_DATA_DIR) / "Localization" / "English.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);) english += line + "\xff\n";
+  }
+  cases.push_back({"language file not UTF-8", "Localization/English.txt", english, "\xEF\xBF\xBD", "Menu"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir(std::string("data-") + std::to_string(&c - cases.data()));
     fs::copy(FISHING_DATA_DIR, dir.path / "data", fs::copy_options::recursive);
-    std::ofstream(dir.path / "data" / c.file, std::ios::trunc) << c.text;
+    std::ofstream(dir.path / "data" / c.file, std::ios::binary | std::ios::trunc) << c.text;
     const auto save = dir.path / "save.db";
-    const auto run = RunGame(std::string("--headless --frames 5 --state --scene ") + c.scene + " --data " +
+    const auto run = RunGame(std::string("--headless --frames 5 --state --lang English --scene ") + c.scene + " --data " +
                              (dir.path / "data").string() + " --save " + save.string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
