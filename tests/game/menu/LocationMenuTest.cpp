@@ -1,7 +1,10 @@
 // The location list on the real menu scene: the two unlock tracks, what a locked card says,
 // the all-open event, a development build, and the video unlock that outlives a restart.
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +111,9 @@ TEST(LocationMenu, ADevelopmentBuildOpensEveryLocationInBothModes) {
 }
 
 TEST(LocationMenu, AVideoUnlockKeepsWinterOpenAfterARestart) {
-  const auto file = std::filesystem::temp_directory_path() / "fishing-menu-video-unlock.db";
+  // Named for this process: other checkouts on the machine run the same test at the same time.
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("fishing-menu-video-unlock-" + std::to_string(static_cast<long>(::getpid())) + ".db");
   std::filesystem::remove(file);
   {
     engine::Log log;
