@@ -148,6 +148,8 @@ bool InputMapper::Handle(const SDL_Event& e) {
       return true;
     }
     case SDL_MOUSEWHEEL:
+      input_.PushScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(e.wheel.y)
+                                                                     : static_cast<float>(e.wheel.y));
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

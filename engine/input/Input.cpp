@@ -88,6 +88,8 @@ void Input::PushAxis(std::string_view axis, float value) {
   Enqueue({Queued::Kind::Axis, 0, {}, std::string(axis), ClampAxis(value)});
 }
 
+void Input::PushScroll(float notches) { Enqueue({Queued::Kind::Scroll, 0, {}, {}, notches}); }
+
 void Input::ReleaseAll() { Enqueue({Queued::Kind::ReleaseAll, 0, {}, {}, 0.f}); }
 
 void Input::SetJoystickValue(std::uint64_t source, glm::vec2 value) {
@@ -100,6 +102,7 @@ void Input::ClearJoystickValue(std::uint64_t source) { joysticks_.erase(source);
 
 void Input::ClearFrameFlags() {
   primaryPressed_ = primaryReleased_ = false;
+  scrollDelta_ = 0.f;
   mouseDown_.clear();
   mouseUp_.clear();
   keysDown_.clear();
@@ -260,6 +263,10 @@ bool Input::Apply(const Queued& q) {
 
     case K::Axis:
       axes_[q.name] = q.value;
+      return true;
+
+    case K::Scroll:
+      scrollDelta_ += q.value;
       return true;
 
     case K::ReleaseAll:

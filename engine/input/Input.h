@@ -65,6 +65,8 @@ class Input : public EngineSystem {
   bool PushKeyUp(std::string_view key);
   // A gamepad stick or a script sets a named axis; it holds until set again. Clamped to -1..1.
   void PushAxis(std::string_view axis, float value);
+  // The mouse wheel turned by some notches (positive: away from the player, scrolling up).
+  void PushScroll(float notches);
   // Focus lost: every held key, button and finger is released (on the next frame).
   void ReleaseAll();
 
@@ -95,6 +97,8 @@ class Input : public EngineSystem {
   bool GetKeyDown(std::string_view key) const;
   bool GetKeyUp(std::string_view key) const;
   bool anyKey() const { return !keysHeld_.empty(); }
+  // Wheel notches turned this frame.
+  float scrollDelta() const { return scrollDelta_; }
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
   // "Horizontal" and "Vertical" add the joystick widgets, the arrow keys and WASD and the
@@ -113,7 +117,7 @@ class Input : public EngineSystem {
  private:
   struct Queued {
     enum class Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel,
-                      KeyDown, KeyUp, Axis, ReleaseAll };
+                      KeyDown, KeyUp, Axis, Scroll, ReleaseAll };
     Kind kind;
     int id = 0;  // mouse button or finger id
     glm::vec2 position{0.f};
@@ -133,6 +137,7 @@ class Input : public EngineSystem {
   std::deque<Queued> queue_;
   std::vector<PointerInputEvent> applied_;
 
+  float scrollDelta_ = 0.f;
   bool primaryHeld_ = false;
   bool primaryPressed_ = false;
   bool primaryReleased_ = false;
