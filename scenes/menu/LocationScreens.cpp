@@ -68,6 +68,8 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   // ---- The level panel first: a location card leads to it. -------------------------------
   engine::GameObject* levels = AddMenuScreen(ui, menu, kLevelScreen, "chooseLevelTitle", &made.levelsId);
   controller->competitionMenuGO = levels;
+  controller->interactableColor = palette::kButton;
+  controller->notInteractableColor = {0.3f, 0.36f, 0.42f, 1.f};
   constexpr int kColumns = 5, kRows = 4;
   constexpr glm::vec2 kCell{200.f, 96.f}, kGap{20.f, 16.f};
   engine::GameObject* grid = ui.Rect("Levels", levels, a::kCenter, {0.f, -20.f},

@@ -19,6 +19,7 @@
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/menu/Shop.h"
+#include "game/menu/ShopPedestal.h"
 #include "game/menu/ShopTurntable.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/UiBuilder.h"
@@ -200,6 +201,10 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
 
   // The item on show sits on the pedestal; its words and buttons frame it.
   constexpr float kItemX = -300.f;
+  engine::GameObject* spot = ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -20.f}, {300.f, 300.f});
+  auto* follow = stand->AddComponent<ShopPedestal>();
+  follow->camera = camera;
+  follow->spot = &engine::ui::RectTransform::Of(*spot);
   shop->itemNameText = ui.Text("ItemName", screen, a::kCenter, {kItemX, 175.f}, {520.f, 56.f}, 36, TextAnchor::MiddleCenter,
                                palette::kTextGold);
   shop->param1Text = ui.Text("ItemLevel", screen, a::kCenter, {kItemX, 135.f}, {420.f, 40.f}, 26);
