@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/foundation/LiveInstance.h"
-#include "game/match/TimeScaleController.h"
+#include "game/match/controller/TimeScaleController.h"
 #include "game/profile/PlayerData.h"
 
 void Tutorial::Start() {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/match/TimeScaleController.h"
+#include "game/match/controller/TimeScaleController.h"
 #include "game/menu/Tutorial.h"
 #include "tests/game/menu/MenuFixture.h"
 
