@@ -15,6 +15,7 @@
 #include "app/Controls.h"
 #include "app/FontAtlas.h"
 #include "app/GlRenderer.h"
+#include "app/GamepadHaptics.h"
 #include "app/InputMapper.h"
 #include "app/Screenshot.h"
 #include "app/UiRenderer.h"
@@ -82,7 +83,10 @@ engine::StandInAdOverlay* ShowingAd(engine::Engine& engine) {
 FrontEnd::FrontEnd(engine::Engine& engine, const Options& options)
     : engine_(engine), options_(options) {}
 
-FrontEnd::~FrontEnd() = default;
+FrontEnd::~FrontEnd() {
+  // The pads close with the input mapper; the game's rumble must not reach for them after.
+  engine_.SetService<engine::Haptics>(std::shared_ptr<engine::Haptics>());
+}
 
 bool FrontEnd::Open(std::ostream& err) {
   window_ = std::make_unique<Window>();
@@ -112,6 +116,7 @@ bool FrontEnd::Open(std::ostream& err) {
     engine_.System<engine::AudioSystem>().SetBackend(
         std::make_shared<OpenALAudioBackend>(engine_.log()));
   input_ = std::make_unique<InputMapper>(engine_);
+  engine_.SetService<engine::Haptics>(std::make_shared<GamepadHaptics>(input_->pads()));
   UpdateSurface();
   return true;
 }

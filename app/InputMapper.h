@@ -45,6 +45,8 @@ class InputMapper {
   glm::vec2 mousePixels() const { return mouse_; }
   bool mouseHeld() const { return mouseHeld_; }
   int gamepads() const { return static_cast<int>(pads_.size()); }
+  // The open pads, by joystick id (the rumble service shakes them).
+  const std::map<SDL_JoystickID, SDL_GameController*>& pads() const { return pads_; }
 
   // The model's name for a key, or nothing for keys the game does not know.
   static std::optional<std::string> KeyName(SDL_Scancode scancode);

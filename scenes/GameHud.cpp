@@ -12,6 +12,8 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/settings/GameSettings.h"
+#include "scenes/LeftHandedLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/match/hud/FishInfoController.h"
@@ -402,6 +404,9 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
                                 tension.slider->gameObject(), warnHigh->gameObject(), warnLow->gameObject(),
                                 pause->gameObject(), hints, health.slider->gameObject(), popups})
     menu->DeactiveOnEndObjects.push_back(o);
+
+  root->AddComponent<GameSettings>();
+  if (GameSettings::LeftHanded(e.prefs())) MirrorSides(*root);
   return hud;
 }
 

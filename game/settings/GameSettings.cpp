@@ -1,0 +1,62 @@
+#include "game/settings/GameSettings.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/foundation/LocalizationService.h"
+
+using Tarn::Localization::LocalizationService;
+
+void GameSettings::Awake() {
+  instance = this;
+  ApplySoundVolume();
+}
+
+void GameSettings::OnDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+int GameSettings::SoundVolume(const engine::PreferenceStore& prefs) {
+  return std::clamp(prefs.GetInt(SoundVolumeKey, kMaxVolume), 0, kMaxVolume);
+}
+
+bool GameSettings::LeftHanded(const engine::PreferenceStore& prefs) {
+  return prefs.GetInt(LeftHandedKey, 0) == 1;
+}
+
+bool GameSettings::Rumble(const engine::PreferenceStore& prefs) { return prefs.GetInt(RumbleKey, 1) != 0; }
+
+void GameSettings::SetSoundVolume(int tenths) {
+  engine().prefs().SetInt(SoundVolumeKey, std::clamp(tenths, 0, kMaxVolume));
+  ApplySoundVolume();
+  OnChanged();
+}
+
+void GameSettings::SetLeftHanded(bool left) {
+  engine().prefs().SetInt(LeftHandedKey, left ? 1 : 0);
+  OnChanged();
+}
+
+void GameSettings::SetRumble(bool on) {
+  engine().prefs().SetInt(RumbleKey, on ? 1 : 0);
+  // A short buzz as the switch goes on tells the player what they turned on.
+  if (on) engine::Haptics::Of(engine()).Rumble(0.4f, 0.15f);
+  OnChanged();
+}
+
+void GameSettings::SetLanguage(const std::string& language) {
+  LocalizationService::Instance().Localization(language);
+  OnChanged();
+}
+
+void GameSettings::RumbleIfAllowed(engine::Engine& engine, float strength, float seconds) {
+  if (Rumble(engine.prefs())) engine::Haptics::Of(engine).Rumble(strength, seconds);
+}
+
+void GameSettings::ApplySoundVolume() {
+  engine().System<engine::AudioSystem>().SetVolume(static_cast<float>(SoundVolume(engine().prefs())) /
+                                                   static_cast<float>(kMaxVolume));
+}

@@ -1,0 +1,139 @@
+// The settings screen: each setting takes effect at once, is there again after a restart, and
+// the left-handed layout puts the fishing controls under the left thumb without overlaps.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Haptics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/LocalizationService.h"
+#include "game/settings/GameSettings.h"
+
+using scenes_test::SceneRun;
+
+namespace {
+
+std::filesystem::path FreshSave() {
+  const auto p = std::filesystem::temp_directory_path() /
+                 ("fishing-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db");
+  std::filesystem::remove(p);
+  return p;
+}
+
+void UseSave(SceneRun& run, const std::filesystem::path& save) {
+  run.e.SetPreferenceStore(engine::PreferenceStore::Open(save, run.e.log()));
+}
+
+std::string TextAt(SceneRun& run, const std::string& path) {
+  engine::GameObject* o = run.e.FindIncludingInactive(path);
+  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text() : "<no text at " + path + ">";
+}
+
+engine::ui::Rect ScreenRect(SceneRun& run, const std::string& path) {
+  engine::GameObject* o = run.e.FindIncludingInactive(path);
+  EXPECT_NE(o, nullptr) << path;
+  return o ? engine::ui::RectTransform::Of(*o).screenRect() : engine::ui::Rect{};
+}
+
+bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
+  const auto save = FreshSave();
+  {
+    SceneRun run;
+    UseSave(run, save);
+    run.Load("Menu");
+    run.Frames(2);
+    if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
+    run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+    run.Frames(1);
+    ASSERT_TRUE(run.e.Find("MenuCanvas/SettingsScreen")) << "the side bar button opens the screen";
+
+    GameSettings* settings = GameSettings::instance.get();
+    ASSERT_NE(settings, nullptr);
+    settings->SetSoundVolume(3);
+    EXPECT_FLOAT_EQ(run.e.System<engine::AudioSystem>().volume(), 0.3f);
+
+    run.Click("MenuCanvas/SettingsScreen/LanguageRow/RussianButton");
+    run.Frames(1);
+    EXPECT_EQ(TextAt(run, "MenuCanvas/SettingsScreen/Title"), "Настройки") << "labels relabel at once";
+
+    run.Click("MenuCanvas/SettingsScreen/LeftHandedRow/Switch");
+    run.Click("MenuCanvas/SettingsScreen/RumbleRow/Switch");
+    EXPECT_TRUE(GameSettings::LeftHanded(run.e.prefs()));
+    EXPECT_FALSE(GameSettings::Rumble(run.e.prefs()));
+    GameSettings::RumbleIfAllowed(run.e, 1.f, 0.2f);
+    auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Haptics::Of(run.e));
+    EXPECT_TRUE(haptics.requests().empty()) << "rumble off means no rumble";
+    run.e.prefs().Save();
+  }
+  SceneRun again;
+  UseSave(again, save);
+  again.Load("Menu");
+  again.Frames(2);
+  EXPECT_FLOAT_EQ(again.e.System<engine::AudioSystem>().volume(), 0.3f) << "applied at start";
+  if (again.e.Find("MenuCanvas/MessageBox/OkButton")) again.Click("MenuCanvas/MessageBox/OkButton");
+  again.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+  again.Frames(1);
+  EXPECT_EQ(TextAt(again, "MenuCanvas/SettingsScreen/Title"), "Настройки");
+  EXPECT_TRUE(GameSettings::LeftHanded(again.e.prefs()));
+  EXPECT_FALSE(GameSettings::Rumble(again.e.prefs()));
+  std::filesystem::remove(save);
+}
+
+TEST(Settings, ADamagedVolumeFallsBackIntoItsRange) {
+  SceneRun run;
+  run.e.prefs().SetInt(GameSettings::SoundVolumeKey, 4000);
+  EXPECT_EQ(GameSettings::SoundVolume(run.e.prefs()), GameSettings::kMaxVolume);
+  run.e.prefs().SetInt(GameSettings::SoundVolumeKey, -7);
+  EXPECT_EQ(GameSettings::SoundVolume(run.e.prefs()), 0);
+}
+
+TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
+  const std::vector<std::string> controls = {"HUD/FishingButton", "HUD/Reel", "HUD/TensionBar", "HUD/Joystick"};
+  const std::vector<std::string> others = {"HUD/PauseButton", "HUD/Leaderboard", "HUD/Clock"};
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{640, 360}, Size{720, 1280}}) {
+    std::vector<std::string> overlaps[2];
+    for (const bool left : {false, true}) {
+      SceneRun run;
+      run.e.screen().width = size.width;
+      run.e.screen().height = size.height;
+      run.e.prefs().SetInt(GameSettings::LeftHandedKey, left ? 1 : 0);
+      run.Load("game");
+      run.Frames(2);
+      const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
+                             (left ? " left-handed" : " right-handed");
+      const float middle = static_cast<float>(size.width) * 0.5f;
+      const auto onLeft = [&](const std::string& path) { return ScreenRect(run, path).center().x < middle; };
+      EXPECT_EQ(onLeft("HUD/FishingButton"), left) << at;
+      EXPECT_EQ(onLeft("HUD/TensionBar"), left) << at;
+      EXPECT_EQ(onLeft("HUD/Joystick"), !left) << at;
+      std::vector<std::string> all = controls;
+      all.insert(all.end(), others.begin(), others.end());
+      for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+          if (Overlap(ScreenRect(run, all[i]), ScreenRect(run, all[j]))) {
+            // The thumb's controls never overlap anything.
+            EXPECT_GE(i, controls.size()) << all[i] << " and " << all[j] << " at " << at;
+            overlaps[left ? 1 : 0].push_back(all[i] + " & " + all[j]);
+          }
+    }
+    EXPECT_EQ(overlaps[1], overlaps[0]) << "mirroring adds no overlap and takes none away";
+  }
+}
