@@ -70,8 +70,8 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   bar.slider->SetWholeNumbers(true);
   bar.slider->SetMaxValue(static_cast<float>(GameSettings::kMaxVolume));
   bar.slider->SetValueWithoutNotify(static_cast<float>(GameSettings::SoundVolume(prefs)));
-  engine::ui::Text* value = ui.Text("SoundValue", sound, a::kRight, {0.f, 0.f}, {120.f, kRowHeight}, 30,
-                                    TextAnchor::MiddleRight);
+  engine::ui::Text* value = ui.Text("SoundValue", sound, a::kLeft, {kLabelWidth + 400.f, 0.f}, {100.f, kRowHeight},
+                                    30, TextAnchor::MiddleLeft);
   value->SetText(std::to_string(GameSettings::SoundVolume(prefs)));
   bar.slider->onValueChanged.Connect([settings, value](float v) {
     settings->SetSoundVolume(static_cast<int>(v));
@@ -83,6 +83,7 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   (void)music;
 
   engine::GameObject* language = Row(ui, screen, "LanguageRow", 10.f, "settingsLanguage");
+  std::array<engine::ui::Image*, kLanguages.size()> faces{};
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = kLanguages[i].name;
     engine::ui::Button* b = ui.Button(name + "Button", language, a::kLeft,
@@ -90,7 +91,15 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
                                       palette::kButton, "", 28);
     UiBuilder::CaptionOf(*b)->SetText(kLanguages[i].caption);
     b->onClick.Connect([settings, name] { settings->SetLanguage(name); });
+    faces[i] = b->gameObject()->GetComponent<engine::ui::Image>();
   }
+  // The language in use is the green one.
+  auto markLanguage = [faces] {
+    const std::string& current = Tarn::Localization::LocalizationService::Instance().Localization();
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+      faces[i]->SetColor(current == kLanguages[i].name ? palette::kButtonGo : palette::kButton);
+  };
+  settings->OnChanged.Connect(markLanguage);
 
   engine::ui::Toggle* left = Switch(ui, Row(ui, screen, "LeftHandedRow", -80.f, "settingsLeftHanded"));
   left->SetIsOnWithoutNotify(GameSettings::LeftHanded(prefs));
@@ -101,7 +110,9 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   rumble->onValueChanged.Connect([settings](bool on) { settings->SetRumble(on); });
 
   MenuPanels* panels = menu.panels;
-  AddSideBarButton(ui, menu, "SettingsButton", "settingsButton")->onClick.Connect([panels, screenId] {
+  // The language is known once the scene has woken, so the mark is set as the screen opens.
+  AddSideBarButton(ui, menu, "SettingsButton", "settingsButton")->onClick.Connect([panels, screenId, markLanguage] {
+    markLanguage();
     panels->Show(screenId);
   });
 }
