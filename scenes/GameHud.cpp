@@ -12,6 +12,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/feedback/UiClickSounds.h"
 #include "game/settings/GameSettings.h"
 #include "scenes/LeftHandedLayout.h"
 #include "engine/ui/Text.h"
@@ -406,6 +407,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
     menu->DeactiveOnEndObjects.push_back(o);
 
   root->AddComponent<GameSettings>();
+  root->AddComponent<UiClickSounds>();
   if (GameSettings::LeftHanded(e.prefs())) MirrorSides(*root);
   return hud;
 }

@@ -29,6 +29,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEventData.h"
@@ -63,6 +64,10 @@ class EventSystem : public EngineSystem {
   glm::vec2 pointerPosition(int pointerId = kMousePointerId) const;
   // The object that took a pointer's current press, or null.
   GameObject* pressedObject(int pointerId) const;
+
+  // Raised by every button and toggle as it takes a click, before its own handlers run (the
+  // game's click sound listens here instead of on each control).
+  Event<GameObject&> Clicked;
 
   // ---- Script and test actions -----------------------------------------------------------
   Result ClickObject(GameObject& object);

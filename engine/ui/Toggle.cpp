@@ -1,5 +1,8 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+
 namespace engine::ui {
 
 void Toggle::SetIsOn(bool on) {
@@ -16,6 +19,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 
 void Toggle::OnPointerClick(const PointerEventData&) {
   if (!IsInteractable()) return;
+  engine().System<EventSystem>().Clicked(*gameObject());
   SetIsOn(!isOn_);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/feedback/UiClickSounds.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/menu/MenuPanels.h"
 #include "game/settings/GameSettings.h"
@@ -59,6 +60,7 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   engine::GameObject* screen = AddMenuScreen(ui, menu, "SettingsScreen", "settingsTitle", &screenId);
   // On the canvas, which is active from the start: the stored volume applies at once.
   auto* settings = menu.canvas->AddComponent<GameSettings>();
+  menu.canvas->AddComponent<UiClickSounds>();
   engine::PreferenceStore& prefs = screen->engine().prefs();
 
   // Sound: every effect and the ambience, in tenths like the music's volume.

@@ -9,6 +9,7 @@
 
 #include "SceneFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -136,4 +137,26 @@ TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
     }
     EXPECT_EQ(overlaps[1], overlaps[0]) << "mirroring adds no overlap and takes none away";
   }
+}
+
+TEST(UiClickSounds, EveryPressedButtonOrToggleClicks) {
+  SceneRun run;
+  auto backend = std::make_shared<engine::RecordingAudioBackend>();
+  run.e.System<engine::AudioSystem>().SetBackend(backend);
+  run.Load("Menu");
+  run.Frames(2);
+  const auto clicks = [&] {
+    int n = 0;
+    for (const auto& entry : backend->OfKind(engine::RecordingAudioBackend::Kind::Start))
+      if (entry.clip == "click") ++n;
+    return n;
+  };
+  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Frames(1);
+  const int afterBox = clicks();
+  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+  run.Frames(1);
+  run.Click("MenuCanvas/SettingsScreen/RumbleRow/Switch");
+  run.Frames(1);
+  EXPECT_EQ(clicks() - afterBox, 2) << "a button and a toggle";
 }

@@ -1,0 +1,27 @@
+#include "game/feedback/UiClickSounds.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+void UiClickSounds::Awake() {
+  auto* source = gameObject()->AddComponent<engine::AudioSource>();
+  source->SetClip(engine().System<engine::AudioSystem>().library().Clip("click"));
+  source->SetVolume(volume);
+  source_ = source;
+  connection_ = engine().System<engine::ui::EventSystem>().Clicked.Connect(
+      [this](engine::GameObject& clicked) { OnClicked(clicked); });
+}
+
+void UiClickSounds::OnDestroy() {
+  if (auto* events = engine().FindSystem<engine::ui::EventSystem>()) events->Clicked.Disconnect(connection_);
+}
+
+void UiClickSounds::OnClicked(engine::GameObject&) {
+  if (engine::AudioSource* s = source_.get()) {
+    s->Stop();
+    s->Play();
+  }
+}
