@@ -12,6 +12,8 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/feedback/AmbientBed.h"
+#include "game/feedback/TensionWarningSounds.h"
 #include "game/feedback/UiClickSounds.h"
 #include "game/settings/GameSettings.h"
 #include "scenes/LeftHandedLayout.h"
@@ -408,6 +410,10 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
 
   root->AddComponent<GameSettings>();
   root->AddComponent<UiClickSounds>();
+  root->AddComponent<AmbientBed>();
+  auto* warningSounds = root->AddComponent<TensionWarningSounds>();
+  warningSounds->warningHigh = warnHigh->gameObject();
+  warningSounds->warningLow = warnLow->gameObject();
   if (GameSettings::LeftHanded(e.prefs())) MirrorSides(*root);
   return hud;
 }

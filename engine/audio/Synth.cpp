@@ -446,6 +446,115 @@ std::vector<float> Music(double seconds) {
   return rest.Take();
 }
 
+// ---- Ambience: a bed per location, each a seamless loop under the game's own sounds. --------
+// Swells repeat a whole number of times a loop and calls sit away from the seam, so the
+// loop is not heard as one.
+constexpr double kAmbienceSeconds = 8;
+
+float Swell(double t, double length, int times, float depth) {
+  const double s = std::sin(std::numbers::pi * times * t / length);
+  return static_cast<float>(1 - depth + depth * s * s);
+}
+
+// A small bird: a few quick upward chirps.
+void AddBirdCall(SynthBuffer& b, double start, float pitch, int chirps, Jitter& jitter) {
+  for (int i = 0; i < chirps; ++i) {
+    const float f = pitch * jitter.Range(0.92f, 1.08f);
+    SynthTone t = Tone(start + i * 0.11, 0.06, f, jitter.Range(0.05f, 0.09f), SynthEnvelope{0.004f, 0.03f, 0, 0.03f},
+                       {{1, 1, 0}, {2, 0.15f, 10}});
+    t.freqEnd = f * 1.35f;
+    t.glideTime = 0.06f;
+    b.AddTone(t);
+  }
+}
+
+std::vector<float> AmbienceLake(double seconds) {
+  // Small waves lapping at the shore, a droplet now and then, birds in the reeds.
+  SynthBuffer b(seconds, true);
+  Jitter jitter(81);
+  AddNoiseBed(b, Noise(0, seconds, 0.3f, {}, Filter::Lowpass, 650, 0.7f, jitter.Seed()),
+              [seconds](double t) { return Swell(t, seconds, 4, 0.6f); });
+  for (int i = 0; i < 6; ++i) AddDroplet(b, jitter.Range(0.3f, 7.6f), jitter.Range(600, 1300), 0.04f);
+  AddBirdCall(b, 1.3, 3100, 3, jitter);
+  AddBirdCall(b, 5.1, 2700, 4, jitter);
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
+std::vector<float> AmbienceWinter(double seconds) {
+  // Wind over the ice, rising and falling, and the ice's own low creaks.
+  SynthBuffer b(seconds, true);
+  Jitter jitter(83);
+  AddNoiseBed(b, Noise(0, seconds, 0.35f, {}, Filter::Bandpass, 420, 0.8f, jitter.Seed()),
+              [seconds](double t) { return Swell(t, seconds, 2, 0.7f); });
+  AddNoiseBed(b, Noise(0, seconds, 0.08f, {}, Filter::Bandpass, 1300, 4, jitter.Seed()),
+              [seconds](double t) { return Swell(t + 1.0, seconds, 2, 0.9f); });
+  for (const double at : {2.4, 6.2}) {
+    SynthTone creak = Tone(at, 0.5, jitter.Range(150, 210), 0.12f, SynthEnvelope{0.05f, 0.3f, 0.2f, 0.2f},
+                           {{1, 1, 0}, {2.7f, 0.3f, 4}, {4.1f, 0.15f, 8}});
+    creak.freqEnd = creak.freq * 0.6f;
+    b.AddTone(creak);
+  }
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
+std::vector<float> AmbienceForest(double seconds) {
+  // Leaves in a breeze and a wood full of birds.
+  SynthBuffer b(seconds, true);
+  Jitter jitter(87);
+  AddNoiseBed(b, Noise(0, seconds, 0.18f, {}, Filter::Bandpass, 2400, 0.6f, jitter.Seed()),
+              [seconds](double t) { return Swell(t, seconds, 3, 0.5f); });
+  AddNoiseBed(b, Noise(0, seconds, 0.12f, {}, Filter::Lowpass, 300, 0.7f, jitter.Seed()),
+              [](double) { return 1.f; });
+  const double calls[] = {0.7, 2.2, 3.6, 4.9, 6.6};
+  for (const double at : calls) AddBirdCall(b, at, jitter.Range(2300, 3600), 2 + static_cast<int>(jitter.Range(0, 3)), jitter);
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
+std::vector<float> AmbienceBoat(double seconds) {
+  // Open water: slow swells against the hull and a gull far off.
+  SynthBuffer b(seconds, true);
+  Jitter jitter(89);
+  AddNoiseBed(b, Noise(0, seconds, 0.35f, {}, Filter::Lowpass, 420, 0.7f, jitter.Seed()),
+              [seconds](double t) { return Swell(t, seconds, 2, 0.75f); });
+  for (const double at : {1.8, 2.25}) {
+    SynthTone gull = Tone(at, 0.28, 1500, 0.07f, SynthEnvelope{0.02f, 0.2f, 0.3f, 0.08f},
+                          {{1, 1, 0}, {2, 0.45f, 2}, {3, 0.2f, 4}});
+    gull.freqEnd = 950;
+    gull.glideTime = 0.28f;
+    b.AddTone(gull);
+  }
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
+// ---- Line warnings: heard while the tension is outside its band. ----------------------------
+
+std::vector<float> TensionHigh(double seconds) {
+  // The line straining: a tight, rising creak that loops while the tension is too high.
+  SynthBuffer b(seconds, true);
+  SynthTone strain = Tone(0, seconds, 520, 0.3f, SynthEnvelope{0.001f, 10, 1, 0.001f}, {{1, 1, 0}, {2, 0.5f, 0}, {3, 0.3f, 0}});
+  strain.vibratoRate = 14;
+  strain.vibratoDepth = 0.03f;
+  b.AddTone(strain);
+  AddNoiseBed(b, Noise(0, seconds, 0.15f, {}, Filter::Bandpass, 3000, 3, 91),
+              [seconds](double t) { return Swell(t, seconds, 4, 1.f); });
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
+std::vector<float> TensionLow(double seconds) {
+  // Slack line: soft low knocks, like a loose line slapping the rod.
+  SynthBuffer b(seconds);
+  for (int i = 0; i < 2; ++i)
+    b.AddTone(Struck(0.01 + i * 0.16, 180 - i * 30.f, 0.5f, 0.05f, {{1, 1, 0}, {2.4f, 0.3f, 20}}));
+  b.FadeEdges(0.001f, 0.05f);
+  b.Normalise(0.6f);
+  return b.Take();
+}
+
 struct Recipe {
   const char* name;
   double seconds;
@@ -466,6 +575,12 @@ const Recipe kRecipes[] = {
     {"wheelRattle", 0.5, true, WheelRattle},
     {"click", 0.09, false, Click},
     {"music", kMusicSeconds, true, Music},
+    {"ambienceLake", kAmbienceSeconds, true, AmbienceLake},
+    {"ambienceWinter", kAmbienceSeconds, true, AmbienceWinter},
+    {"ambienceForest", kAmbienceSeconds, true, AmbienceForest},
+    {"ambienceBoat", kAmbienceSeconds, true, AmbienceBoat},
+    {"tensionHigh", 0.6, true, TensionHigh},
+    {"tensionLow", 0.4, false, TensionLow},
 };
 
 const Recipe* FindRecipe(std::string_view name) {
