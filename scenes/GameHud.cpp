@@ -1,5 +1,7 @@
 #include "scenes/GameHud.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/feedback/AmbientBed.h"
+#include "game/feedback/TensionBandMarks.h"
 #include "game/feedback/TensionWarningSounds.h"
 #include "game/feedback/UiClickSounds.h"
 #include "game/settings/GameSettings.h"
@@ -161,6 +164,27 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   bandImage->SetColor(kBandMark);
   bandImage->raycastTarget = false;
   tension.slider->SetValueWithoutNotify(0.5f);
+  // The band's edges as marks reaching past the bar, and a caution sign over the bar that
+  // shows, with a pulse of the bar, while the tension is outside the band.
+  for (const auto& [name, at] : {std::pair{"LowEdge", goodBand.low}, std::pair{"HighEdge", goodBand.high}}) {
+    engine::GameObject* edge = Span(e, name, tension.slider->gameObject(), {-0.35f, at}, {1.35f, at});
+    engine::ui::RectTransform::Of(*edge).sizeDelta = {0.f, 5.f};
+    auto* mark = edge->AddComponent<engine::ui::Image>();
+    mark->SetColor(engine::colors::white);
+    mark->raycastTarget = false;
+  }
+  engine::ui::Image* caution = ui.Image("Caution", tension.slider->gameObject(), a::kTop, {0.f, 40.f}, {52.f, 52.f},
+                                        palette::kTextWarning);
+  caution->sprite = "circle";
+  ui.Text("Sign", caution->gameObject(), a::kCenter, {0.f, 0.f}, {52.f, 52.f}, 38, TextAnchor::MiddleCenter,
+          engine::colors::white)
+      ->SetText("!");
+  Hide(caution->gameObject());
+  auto* marks = root->AddComponent<TensionBandMarks>();
+  marks->bar = tension.slider;
+  marks->caution = caution->gameObject();
+  marks->low = goodBand.low;
+  marks->high = goodBand.high;
 
   // Beside the bar's ends: too tight by the top, too slack by the bottom.
   auto* warnHigh = ui.Label("WarningHigh", root, "warningHighTension", a::kRight, {-100.f, 220.f}, {460.f, 56.f}, 34,

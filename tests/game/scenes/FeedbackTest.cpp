@@ -9,6 +9,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/scene/GameObject.h"
 #include "game/feedback/AmbientBed.h"
+#include "engine/ui/Slider.h"
+#include "game/feedback/TensionBandMarks.h"
 #include "game/feedback/TensionWarningSounds.h"
 #include "game/profile/PlayerData.h"
 
@@ -54,5 +56,31 @@ TEST(FeedbackSounds, EachLocationHasItsAmbienceAndTheWarningsAreHeard) {
     run.Frames(3);
     EXPECT_EQ(Starts(*backend, "tensionLow"), 1) << "once as the line goes slack";
     EXPECT_GE(backend->Count(Kind::Stop), 1u) << "the strain stops with its warning";
+  }
+}
+
+TEST(TensionBandMarks, OutsideTheBandTheBarPulsesUnderACautionSign) {
+  SceneRun run;
+  run.Load("game");
+  run.Frames(1);
+  engine::GameObject* barObject = run.e.FindIncludingInactive("HUD/TensionBar");
+  engine::GameObject* caution = run.e.FindIncludingInactive("HUD/TensionBar/Caution");
+  ASSERT_TRUE(barObject && caution);
+  barObject->SetActive(true);
+  auto* bar = barObject->GetComponent<engine::ui::Slider>();
+  auto* marks = run.e.FindObjectOfType<TensionBandMarks>();
+  ASSERT_TRUE(bar && marks);
+  struct Case {
+    float value;
+    bool outside;
+  } cases[] = {{0.5f, false}, {marks->low, true}, {marks->high, true}, {0.95f, true}, {0.1f, true},
+               {(marks->low + marks->high) / 2, false}};
+  for (const Case& c : cases) {
+    bar->SetValueWithoutNotify(c.value);
+    run.Frames(7);
+    EXPECT_EQ(caution->activeSelf(), c.outside) << c.value;
+    if (!c.outside) {
+      EXPECT_EQ(barObject->transform().localScale.x, 1.f) << "still inside the band";
+    }
   }
 }
