@@ -51,6 +51,7 @@
 #include "game/profile/PlayerData.h"
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
+#include "scenes/MatchWiring.h"
 #include "scenes/MiniGameHud.h"
 #include "scenes/ProfileObjects.h"
 #include "game/match/rig/SelectedTackle.h"
@@ -294,7 +295,7 @@ void BuildGameScene(engine::Scene& scene) {
   auto* tackleView = matchObject->AddComponent<SelectedTackle>();
 
   auto* timeScale = e.CreateGameObject("TimeScale")->AddComponent<TimeScaleController>();
-  BuildAudio(e);
+  AudioController* audio = BuildAudio(e);
   auto* weather = e.CreateGameObject("Weather")->AddComponent<WeatherController>();
   weather->rain = world.rain;
   weather->snow = world.snow;
@@ -369,6 +370,7 @@ void BuildGameScene(engine::Scene& scene) {
   match->tensionModifFish = FightTuning::kFishPull;
   match->changeDistanceModif = FightTuning::kLinePerTension;
   match->swypeTime = FightTuning::kSwipeEvery;
+  MatchWiring::WireScene(*match, audio, hud.saleOffer);
 }
 
 }  // namespace scenes

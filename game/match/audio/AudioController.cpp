@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
-#include "game/match/controller/GameController.h"
 
 namespace {
 
@@ -50,12 +49,13 @@ void AudioController::Awake() {
 }
 
 void AudioController::Start() {
-  if (GameController* match = GameController::insctance.get())
-    rareFishConnection_ = match->OnRareFishCatched.Connect(&AudioController::PlaySuperAudio);
+  if (engine::Event<>* greatFish = greatFishCaught ? greatFishCaught() : nullptr)
+    rareFishConnection_ = greatFish->Connect(&AudioController::PlaySuperAudio);
 }
 
 void AudioController::OnDestroy() {
-  if (GameController* match = GameController::insctance.get()) match->OnRareFishCatched.Disconnect(rareFishConnection_);
+  if (engine::Event<>* greatFish = greatFishCaught ? greatFishCaught() : nullptr)
+    greatFish->Disconnect(rareFishConnection_);
   // Only this controller's own sources: a newer scene's controller may own the slots by now.
   const std::array<std::pair<Slot*, const Slot*>, 8> pairs{{
       {&bobberAudio, &BobberAudio},

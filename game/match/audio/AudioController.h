@@ -2,6 +2,8 @@
 // The match's sound effects. The scene's sources are mirrored into static slots on Awake so
 // that any code can play a sound without holding a reference.
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -15,7 +17,7 @@ class AudioController : public engine::Component {
   // Mirrors the sources; a source the scene left without a clip gets the game's sound for
   // its slot (splash, fishOut, swipe, joy, sad, reelClick looping, biteAlarm, greatFish).
   void Awake() override;
-  void Start() override;  // connects PlaySuperAudio to the match's OnRareFishCatched
+  void Start() override;  // connects PlaySuperAudio to the great-fish event
   void OnDestroy() override;
 
   // A play restarts a source that is already playing.
@@ -32,6 +34,9 @@ class AudioController : public engine::Component {
   static void StopCatchingAudio();
   // Disables all eight sources until the scene is loaded again.
   static void StopAllAudios();
+
+  // The match's OnRareFishCatched while it lives; the scene builder points it there.
+  std::function<engine::Event<>*()> greatFishCaught;
 
   // Scene sources.
   engine::Ref<engine::AudioSource> BobberAudio;

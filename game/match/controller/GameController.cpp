@@ -357,6 +357,20 @@ void GameController::SetBobberAtStartPositionAgain() {
   endSwipe = false;
 }
 
+void GameController::StopShowSwipe(bool isRightSwipe) {
+  // Already judged: a late or second answer must not show a second text or move the bobber.
+  if (!swipeShowNow) return;
+  swipeShowNow = false;
+  GameMenuController* menu = gameMenu.get();
+  if (!isRightSwipe) {
+    if (menu) menu->ShowWrongSwipeText();
+    SetBobberAtStartPositionAgain();
+  } else if (!endSwipe) {
+    if (menu) menu->ShowExcellentSwipeText();
+  }
+  // A right answer to the final hint lands the fish; the swipe layer does that.
+}
+
 // ---------------------------------------------------------------------------------------------
 // End of a fight.
 

@@ -71,6 +71,9 @@ class GameController : public engine::Component {
   void StopFishing(bool result);
   void ShakeBobber();
   void SetBobberAtStartPositionAgain();
+  // Judges the hint's answer once: clears swipeShowNow, has the HUD show how it went, and
+  // after a wrong one puts the bobber back where the fish bit.
+  void StopShowSwipe(bool isRightSwipe);
 
   // Steps of the match, public so that tests can drive them one at a time.
   void Casting();

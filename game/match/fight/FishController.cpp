@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/match/controller/GameController.h"
 #include "game/match/fight/TouchController.h"
 
 namespace {
@@ -21,11 +20,9 @@ constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.f};
 }  // namespace
 
 void FishController::Start() {
-  if (GameController* match = GameController::insctance.get()) {
-    if (TouchController* touch = match->touchs.get()) {
-      touch->Swiped.Connect(this, &FishController::SwipeChange);
-      swipeSource_ = touch;
-    }
+  if (TouchController* touch = touchs.get()) {
+    touch->Swiped.Connect(this, &FishController::SwipeChange);
+    swipeSource_ = touch;
   }
   if (engine::ui::Slider* bar = FishSlider.get()) healthSliderGO = bar->gameObject();
   fixSlider = {0.f, 1.f, 0.f};

@@ -36,6 +36,7 @@ class FishController : public engine::Component {
   // health, canPull and whether a fight is on, for the script driver.
   std::optional<nlohmann::json> DescribeState() const override;
 
+  engine::Ref<TouchController> touchs;  // whose swipes tire the fish; set by the scene builder
   engine::Ref<engine::GameObject> distanceText;
   engine::Ref<engine::GameObject> bobber;
   engine::Ref<engine::ui::Slider> FishSlider;      // 0..100

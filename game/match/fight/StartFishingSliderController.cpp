@@ -10,8 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/match/audio/AudioController.h"
-#include "game/match/controller/GameController.h"
-#include "game/match/hud/GameMenuController.h"
 
 void StartFishingSliderController::Awake() {
   if (engine::ui::Slider* s = slider.get()) sliderGO = s->gameObject();
@@ -54,7 +52,7 @@ void StartFishingSliderController::Casting() {
 void StartFishingSliderController::EndCast() {
   if (engine::GameObject* go = sliderGO.get()) go->SetActive(false);
   const bool isNiceCasting = CheckIsInTarget();
-  if (GameController* match = GameController::insctance.get()) match->EndCasting(isNiceCasting);
+  if (endCasting) endCasting(isNiceCasting);
   Invoke("StartReelAudio", 1.f, [this] { StartReelAudio(); });
 }
 
@@ -64,9 +62,7 @@ bool StartFishingSliderController::CheckIsInTarget() {
   const float p = s->value() * sliderWidth - sliderWidth * 0.5f;
   const float half = targetWidth * 0.5f;
   if (!(p > targetPos.x - half && p < targetPos.x + half)) return false;
-  if (GameController* match = GameController::insctance.get()) {
-    if (GameMenuController* hud = match->gameMenu.get()) hud->ShowPerfectThrowText();
-  }
+  if (showPerfectThrowText) showPerfectThrowText();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The casting slider: the first press shows it with a new target, the second throws, and a
 // throw with the handle inside the target is a perfect one.
 
+#include <functional>
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -35,6 +36,10 @@ class StartFishingSliderController : public engine::Component {
 
   // shown, handle value and target centre, for the script driver.
   std::optional<nlohmann::json> DescribeState() const override;
+
+  // Where the throw is reported; the scene builder points them at the match and the HUD.
+  std::function<void(bool isNiceCasting)> endCasting;  // GameController::EndCasting
+  std::function<void()> showPerfectThrowText;          // GameMenuController::ShowPerfectThrowText
 
   engine::Ref<engine::ui::Slider> slider;      // value 0..1
   engine::Ref<engine::LegacyAnimation> anim;   // state "SliderMove" follows the slider value

@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/match/controller/GameController.h"
-#include "game/match/hud/GameMenuController.h"
 
 namespace {
 
@@ -55,12 +53,10 @@ void Swipes::CheckSwipe(int id) {
     Report(false);
     return;
   }
-  // Read before the HUD clears anything: this answer ends the final hint.
-  GameController* match = GameController::insctance.get();
-  const bool landing = match && match->endSwipe;
+  // Read before the judging clears anything: this answer ends the final hint.
+  const bool landing = isFinalHint && isFinalHint();
   Report(true);
-  if (!landing) return;
-  if (GameController* still = GameController::insctance.get()) still->StopFishing(true);
+  if (landing && stopFishing) stopFishing(true);
 }
 
 engine::Routine Swipes::HideSwipe(int id, float t, int count) {
@@ -70,10 +66,7 @@ engine::Routine Swipes::HideSwipe(int id, float t, int count) {
   if (swipeTurn == id) Report(false);
 }
 
-bool Swipes::isAwaitingAnswer() const {
-  const GameController* match = GameController::insctance.get();
-  return match && match->swipeShowNow;
-}
+bool Swipes::isAwaitingAnswer() const { return isAnswerAwaited && isAnswerAwaited(); }
 
 std::optional<nlohmann::json> Swipes::DescribeState() const {
   return nlohmann::json{{"awaited", isAwaitingAnswer()},
@@ -91,12 +84,9 @@ void Swipes::SetHintActive(int id, bool active) {
 }
 
 void Swipes::Report(bool isRightSwipe) {
-  GameController* match = GameController::insctance.get();
-  const bool counted = match && match->swipeShowNow;
-  const bool landing = isRightSwipe && match && match->endSwipe;
-  if (match) {
-    if (GameMenuController* hud = match->gameMenu.get()) hud->StopShowSwipe(isRightSwipe);
-  }
+  const bool counted = isAwaitingAnswer();
+  const bool landing = isRightSwipe && isFinalHint && isFinalHint();
+  if (stopShowSwipe) stopShowSwipe(isRightSwipe);
   if (!counted) return;
   lastAnswer = !isRightSwipe ? SwipeAnswer::Wrong
                              : (landing ? SwipeAnswer::Landing : SwipeAnswer::Right);

@@ -2,6 +2,7 @@
 // The swipe hints of a fight: shows one for a fixed time and judges the player's answer.
 // Ids: 0 left, 1 right, 2 up; a down swipe (4) never matches.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,13 @@ class Swipes : public engine::Component {
   // Raised for every answer that counted (the match was waiting for one), expiries included,
   // after the HUD has been told.
   engine::Event<SwipeAnswer> Answered;
+
+  // What the hints need of the match; the scene builder points them at the match controller.
+  // Unset, nothing is awaited and a judged answer goes nowhere.
+  std::function<bool()> isAnswerAwaited;              // the match's swipeShowNow
+  std::function<bool()> isFinalHint;                  // the match's endSwipe
+  std::function<void(bool isRightSwipe)> stopShowSwipe;  // the match judges the answer
+  std::function<void(bool result)> stopFishing;       // a right final answer lands the fish
 
   std::vector<engine::Ref<engine::GameObject>> swipes;  // by swipe id
   int swipeTurn = -1;          // the direction now expected

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/match/audio/AudioController.h"
-#include "game/match/controller/GameController.h"
 
 void TouchController::Awake() {
   MoveLeft.Connect(this, &TouchController::OnMoveLeft);
@@ -29,8 +28,7 @@ void TouchController::Update() {
     return;
   }
   if (!input.pointerReleasedThisFrame() || e.clock().timeScale() <= 0.f) return;
-  const GameController* match = GameController::insctance.get();
-  if (!match || !match->swipeShowNow) return;
+  if (!isSwipeAwaited || !isSwipeAwaited()) return;
   isDown = false;
   Classify(current);
 }

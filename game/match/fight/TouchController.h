@@ -2,6 +2,8 @@
 // Turns a quick drag of the primary pointer into a left, right, up or down swipe while the
 // match waits for one.
 
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
@@ -24,6 +26,10 @@ class TouchController : public engine::Component {
   engine::Event<> MoveUp;
   engine::Event<> MoveDown;
   engine::Event<> Swiped;  // once per recognised swipe, any direction
+
+  // Whether the match waits for a swipe (its swipeShowNow); the scene builder points it at the
+  // match controller. Unset, no drag counts.
+  std::function<bool()> isSwipeAwaited;
 
   float neededDelta = 200.f;  // pixels along one axis, exclusive
   glm::vec3 startTouchPosition{0.f};

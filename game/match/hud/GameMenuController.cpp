@@ -10,9 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/ads/TarnAds_Show.h"
 #include "game/match/audio/AudioController.h"
-#include "game/match/rig/BobbersController.h"
-#include "game/match/controller/GameController.h"
-#include "game/match/rig/PlayerController.h"
 #include "game/match/fight/Swipes.h"
 #include "game/match/controller/TimeScaleController.h"
 #include "game/profile/Location.h"
@@ -39,13 +36,6 @@ bool IsShown(const engine::Ref<engine::GameObject>& object) {
 std::string TextOf(const engine::Ref<engine::ui::Text>& label) {
   const auto* t = label.get();
   return t ? t->text() : std::string();
-}
-
-// Where the bobber is now: during a side hint it drifts sideways.
-void EmitBobberSplash(const PlayerController& rig) {
-  BobbersController* effects = rig.bobberController.get();
-  const engine::GameObject* bobber = rig.bobberTransform.get();
-  if (effects && bobber) effects->Emit(bobber->transform().position());
 }
 
 }  // namespace
@@ -137,26 +127,14 @@ void GameMenuController::ShowSwipe(bool isNeedUpSwipe) {
 }
 
 engine::Routine GameMenuController::ShakeBobber() {
-  for (;;) {
-    GameController* match = GameController::insctance.get();
-    if (!match || !match->swipeShowNow) co_return;
-    if (PlayerController* rig = match->player.get()) EmitBobberSplash(*rig);
+  while (isSwipeAwaited && isSwipeAwaited()) {
+    if (splashBobber) splashBobber();
     co_await engine::WaitForSeconds{kBobberSplashSeconds};
   }
 }
 
 void GameMenuController::StopShowSwipe(bool isRightSwipe) {
-  GameController* match = GameController::insctance.get();
-  // Already judged: a late or second answer must not show a second text or move the bobber.
-  if (!match || !match->swipeShowNow) return;
-  match->swipeShowNow = false;
-  if (!isRightSwipe) {
-    ShowPoppupInfo(kWrongSwipeText, kPoppupTextSeconds);
-    match->SetBobberAtStartPositionAgain();
-  } else if (!match->endSwipe) {
-    ShowPoppupInfo(kExcellentSwipeText, kPoppupTextSeconds);
-  }
-  // A right answer to the final hint lands the fish; the swipe layer does that.
+  if (judgeSwipe) judgeSwipe(isRightSwipe);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The game scene's HUD hub: tension bar and warnings, reel graphic, fishing-button label,
 // short pop-up texts, swipe hints, pause and end-of-match panels, and leaving the scene.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class GameMenuController : public engine::Component {
   void ShowWrongSwipeText();
 
   void ShowSwipe(bool isNeedUpSwipe);
+  // The hint display's answer; the match judges it (judgeSwipe) and tells the HUD what to show.
   void StopShowSwipe(bool isRightSwipe);
   // Splashes the bobber every 0.4 s while a swipe hint awaits its answer.
   engine::Routine ShakeBobber();
@@ -66,6 +68,12 @@ class GameMenuController : public engine::Component {
   // Place and reward texts, the panels shown and the pop-up texts on screen, for the script
   // driver.
   std::optional<nlohmann::json> DescribeState() const override;
+
+  // What the HUD needs of the match; the scene builder points them at the match controller.
+  // The HUD never reaches the match otherwise: unset, no hint is awaited and answers go nowhere.
+  std::function<bool()> isSwipeAwaited;                 // the match's swipeShowNow
+  std::function<void()> splashBobber;                   // the bobber's splash where it is now
+  std::function<void(bool isRightSwipe)> judgeSwipe;    // GameController::StopShowSwipe
 
   engine::Ref<engine::GameObject> PauseUI;
   engine::Ref<engine::GameObject> EndGameUI;

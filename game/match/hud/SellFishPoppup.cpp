@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/match/catalog/FishData.h"
-#include "game/match/controller/GameController.h"
 #include "game/match/controller/TimeScaleController.h"
 #include "game/profile/PlayerData.h"
 
@@ -31,7 +30,7 @@ void SellFishPoppup::ShowPoppup(int id) {
 void SellFishPoppup::Show() {
   // The fish caught last, which is the one this offer was scheduled for unless another bit
   // since.
-  if (GameController* match = GameController::insctance.get()) fishID = match->fishId;
+  if (landedFishId) fishID = landedFishId();
 
   FishData* catalog = FishData::instance.get();
   const std::size_t count = catalog ? catalog->Fishes.size() : 0;

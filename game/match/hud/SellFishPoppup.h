@@ -1,6 +1,7 @@
 #pragma once
 // The offer to sell the fish just landed for its catalog price; it stops the game until sold.
 
+#include <functional>
 #include <optional>
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,6 +26,10 @@ class SellFishPoppup : public engine::Component {
 
   // Whether the offer is open, the fish and the price, for the script driver.
   std::optional<nlohmann::json> DescribeState() const override;
+
+  // The match's fishId; the scene builder points it at the match controller. The offer is for
+  // the fish landed last, which another bite may have replaced while the offer waited.
+  std::function<int()> landedFishId;
 
   float waitingTime = 5000.f;
   int cost = 0;

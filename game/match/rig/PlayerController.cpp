@@ -22,8 +22,6 @@
 #include "game/match/rig/BobbersController.h"
 #include "game/match/rig/FPSController.h"
 #include "game/match/catalog/FishData.h"
-#include "game/match/controller/GameController.h"
-#include "game/match/hud/GameMenuController.h"
 #include "game/match/controller/TimeScaleController.h"
 
 namespace {
@@ -88,8 +86,7 @@ void PlayerController::Update() {
     if (effects && !effects->isCanEmit && curFishTransform) HangFish();
   }
 
-  GameController* match = GameController::insctance.get();
-  if (isNeedLookToFish && !(match && match->isFishPeck)) LookAtBobber();
+  if (isNeedLookToFish && !(isFishHooked && isFishHooked())) LookAtBobber();
 
   if (isFishing || !isBobberInRod) return;
   Aim();
@@ -293,9 +290,7 @@ void PlayerController::FlipBobber(int dir) {
 }
 
 void PlayerController::TurnBobber() {
-  GameController* match = GameController::insctance.get();
-  GameMenuController* menu = match ? match->gameMenu.get() : nullptr;
-  const int swipeTurn = menu ? menu->swipeTurn : 0;
+  const int swipeTurn = swipeSide ? swipeSide() : 0;
   if (auto* b = bobberTransform.get())
     b->transform().SetPosition(b->transform().position() -
                                transform().right() * static_cast<float>(swipeTurn) * kSideStep);
@@ -338,10 +333,8 @@ void PlayerController::StopFishing() {
   // A wind-up cut short must not throw the bobber off the spring later.
   CancelInvoke("BobberShot");
 
-  GameController* match = GameController::insctance.get();
-  if (GameMenuController* menu = match ? match->gameMenu.get() : nullptr)
-    if (auto* label = menu->fishingButtonText.get())
-      label->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
+  if (auto* label = fishingButtonText ? fishingButtonText() : nullptr)
+    label->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
 
   SetTimeScale(kSlowMotion);
   SetJoint();
@@ -407,7 +400,7 @@ void PlayerController::DestroyJoint() {
   curFishTransform.reset();
 
   SetTimeScale(1.f);
-  if (auto* match = GameController::insctance.get()) match->isCast = false;
+  if (bobberBackOnRod) bobberBackOnRod();
 }
 
 void PlayerController::StopReelAudio() { AudioController::StopReelAudio(); }

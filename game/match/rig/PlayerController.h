@@ -4,6 +4,7 @@
 // in slow motion with the landed fish hanging from it, and draws the line. It also carries the
 // fish the thrown bobber has found in the zones of the water.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Camera;
 class LineRenderer;
 class Rigidbody;
 class SpringJoint;
+namespace ui {
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 class BobbersController;
@@ -46,6 +50,13 @@ class PlayerController : public engine::Component {
   void MoveBobber(float dir);
   void FlipBobber(int dir);
   void TurnBobber();
+
+  // What the rig needs of the match and the HUD; the scene builder points them there. Unset,
+  // the rig fishes alone: no fight holds its view and a hint pulls it nowhere.
+  std::function<bool()> isFishHooked;                      // the match's isFishPeck
+  std::function<int()> swipeSide;                          // the HUD's swipeTurn
+  std::function<void()> bobberBackOnRod;                   // clears the match's isCast
+  std::function<engine::ui::Text*()> fishingButtonText;    // the HUD's label, reset at the reel-in
 
   // The rig's own steps, called after their delays; public so that tests can drive them.
   void BobberShot();

@@ -33,6 +33,7 @@
 #include "game/match/tournament/Timer.h"
 #include "game/match/fight/TouchController.h"
 #include "game/profile/PlayerData.h"
+#include "scenes/MatchWiring.h"
 
 namespace controller_test {
 
@@ -146,6 +147,7 @@ struct Match {
     game->bots = bots;
     game->gameMenu = menu;
     game->poppupController = poppups;
+    scenes::MatchWiring::WireScene(*game, nullptr, nullptr);
     object->SetActive(true);
 
     // Start runs; the start message stops the game until it is closed.

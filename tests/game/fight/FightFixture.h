@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/match/controller/GameController.h"
 #include "game/match/rig/PlayerController.h"
+#include "scenes/MatchWiring.h"
 
 struct FightScene {
   FightScene() {

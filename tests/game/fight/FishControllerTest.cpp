@@ -24,6 +24,7 @@ struct FishScene : FightScene {
   FishScene() {
     touch = e.CreateGameObject("Touch")->AddComponent<TouchController>();
     match->touchs = touch;
+    scenes::MatchWiring::Wire(*touch, *match);
     engine::GameObject* canvas = e.CreateGameObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     bar = e.CreateGameObject("HealthBar", canvas)->AddComponent<engine::ui::Slider>();
@@ -38,6 +39,7 @@ struct FishScene : FightScene {
     fish->fishStateImage = icon;
     fish->distanceText = label;
     fish->bobber = bobber;
+    fish->touchs = touch;
     Frame();  // Start
   }
 

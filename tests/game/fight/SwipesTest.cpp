@@ -18,6 +18,7 @@ using Answer = Swipes::SwipeAnswer;
 struct HintScene : FightScene {
   explicit HintScene(int hintCount = 3) {
     swipes = e.CreateGameObject("Swipes")->AddComponent<Swipes>();
+    scenes::MatchWiring::Wire(*swipes, *match);
     for (int i = 0; i < hintCount; ++i) {
       hints.push_back(e.CreateGameObject("Hint" + std::to_string(i)));
       swipes->swipes.push_back(hints.back());

@@ -15,6 +15,7 @@ struct Recogniser : FightScene {
   Recogniser() {
     touch = e.CreateGameObject("Touch")->AddComponent<TouchController>();
     match->touchs = touch;
+    scenes::MatchWiring::Wire(*touch, *match);
     touch->MoveLeft.Connect([this] { ++left; });
     touch->MoveRight.Connect([this] { ++right; });
     touch->MoveUp.Connect([this] { ++up; });

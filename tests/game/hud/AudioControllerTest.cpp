@@ -25,6 +25,7 @@ struct AudioScene {
     e.System<engine::AudioSystem>().SetBackend(backend);
     match = hud_test::IdleMatch(e);
     audio = hud_test::Dormant<AudioController>(e, "Audio");
+    scenes::MatchWiring::Wire(*audio, *match);
     for (engine::Ref<engine::AudioSource>* field :
          {&audio->BobberAudio, &audio->FishAudio, &audio->SwipeAudio, &audio->JoyAudio, &audio->SadAudio,
           &audio->ReelAudio, &audio->CatchicngAudio, &audio->SuperAudio}) {

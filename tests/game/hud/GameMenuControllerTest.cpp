@@ -338,6 +338,8 @@ TEST(GameMenuController, SwipeAnswersShowTheirTextAndResetTheBobberOnce) {
     SCOPED_TRACE(c.what);
     HudScene s;
     GameController* match = hud_test::IdleMatch(s.e);
+    match->gameMenu = s.menu;
+    scenes::MatchWiring::Wire(*s.menu, *match);
     match->swipeShowNow = c.showing;
     match->endSwipe = c.endSwipe;
     match->distanceToFish = 10.f;
@@ -377,6 +379,7 @@ TEST(GameMenuController, SideHintsPickASideUpHintsKeepIt) {
 TEST(GameMenuController, TheBobberSplashesWhereItIsEvery0_4sWhileTheHintAwaits) {
   HudScene s;
   GameController* match = hud_test::IdleMatch(s.e);
+  scenes::MatchWiring::Wire(*s.menu, *match);
   auto* rig = hud_test::Dormant<PlayerController>(s.e, "Player");
   engine::GameObject* bobber = s.e.CreateGameObject("Bobber");
   auto* effects = bobber->AddComponent<BobbersController>();

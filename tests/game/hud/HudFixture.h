@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/match/controller/GameController.h"
+#include "scenes/MatchWiring.h"
 
 namespace hud_test {
 

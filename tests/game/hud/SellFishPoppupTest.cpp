@@ -34,6 +34,7 @@ struct SaleScene {
     match = hud_test::IdleMatch(e);
 
     sale = hud_test::Dormant<SellFishPoppup>(e, "SellFish");
+    scenes::MatchWiring::Wire(*sale, *match);
     sale->waitingTime = waitingTime;
     panel = e.CreateGameObject("Panel", sale->gameObject());
     sale->sellFishGO = panel;

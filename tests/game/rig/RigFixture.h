@@ -28,6 +28,7 @@
 #include "game/match/hud/GameMenuController.h"
 #include "game/match/rig/PlayerController.h"
 #include "game/match/controller/TimeScaleController.h"
+#include "scenes/MatchWiring.h"
 
 namespace rig_test {
 
@@ -109,6 +110,7 @@ struct Rig {
     rig->bobber = bobberObject;
     rig->bobberTransform = bobberObject;
     rig->AnchorOnBobber = bobberObject;
+    scenes::MatchWiring::Wire(*rig, *match);
   }
 
   // Points the camera at the water this far ahead of it, straight along the angler's forward.
