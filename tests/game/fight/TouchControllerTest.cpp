@@ -143,3 +143,27 @@ TEST(TouchController, TheRetouchTimerKeepsResamplingAfterAnIgnoredRelease) {
   EXPECT_EQ(r.touch->startTouchPosition, glm::vec3(900.f, 100.f, 0.f));
   EXPECT_LT(r.touch->timer, r.touch->timeToRetouch);
 }
+
+// No match at all: the layer asks only its callback whether a swipe is awaited.
+TEST(TouchController, CountsADragOnlyWhileItsFakeMatchAwaitsASwipe) {
+  engine::Engine e;
+  engine::GameObject* cam = e.CreateGameObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<engine::Camera>();
+  auto* touch = e.CreateGameObject("Touch")->AddComponent<TouchController>();
+  bool awaited = false;
+  touch->isSwipeAwaited = [&] { return awaited; };
+  int left = 0;
+  touch->MoveLeft.Connect([&] { ++left; });
+  auto drag = [&] {
+    e.System<engine::Input>().PushMouseDown({600.f, 400.f});
+    e.Step(1.0 / 60);
+    e.System<engine::Input>().PushMouseUp({350.f, 400.f});
+    e.Step(1.0 / 60);
+  };
+  drag();
+  EXPECT_EQ(left, 0);
+  awaited = true;
+  drag();
+  EXPECT_EQ(left, 1);
+}

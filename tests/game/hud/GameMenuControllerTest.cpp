@@ -412,3 +412,26 @@ TEST(GameMenuController, StateListsThePoppupTextsOnScreen) {
   s.menu->ShowPoppupInfo(1);
   EXPECT_EQ((*s.menu->DescribeState())["poppupTexts"], nlohmann::json::array({1, 6}));
 }
+
+// The HUD against a fake match: it hands every answer on and shows nothing of its own accord,
+// and splashes the bobber for as long as the fake says the hint awaits.
+TEST(GameMenuController, HandsAnswersToItsJudgeAndSplashesWhileItsFakeMatchWaits) {
+  HudScene s;
+  std::vector<bool> judged;
+  s.menu->judgeSwipe = [&](bool isRight) { judged.push_back(isRight); };
+  s.menu->StopShowSwipe(true);
+  s.menu->StopShowSwipe(false);
+  EXPECT_EQ(judged, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(s.ShownTexts().empty());
+
+  bool awaited = true;
+  int splashes = 0;
+  s.menu->isSwipeAwaited = [&] { return awaited; };
+  s.menu->splashBobber = [&] { ++splashes; };
+  s.menu->ShowSwipe(true);
+  RunFor(s.e, 0.4 + hud_test::kFrame);
+  EXPECT_EQ(splashes, 2);
+  awaited = false;
+  RunFor(s.e, 1);
+  EXPECT_EQ(splashes, 2);
+}
