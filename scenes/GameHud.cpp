@@ -10,7 +10,9 @@
 #include "engine/render/LegacyAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KeyButton.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -113,6 +115,9 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   GameHud hud;
   hud.canvas = ui.Canvas("HUD");
   engine::GameObject* root = hud.canvas;
+  // The panels (message box, pause, end of match) by keyboard and gamepad; while the fishing
+  // button is free the keys are the game's.
+  root->AddComponent<engine::ui::FocusNavigator>()->yieldsToKeyButtons = true;
   auto* menu = root->AddComponent<GameMenuController>();
   hud.menu = menu;
   engine::Ref<GameMenuController> menuRef = menu;
@@ -212,6 +217,8 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   // The big round button under the thumb.
   hud.fishingButton->GetComponent<engine::ui::Image>()->sprite = "round";
   fishing->onClick.Connect(&match, &GameController::OnFishingButtonClick);
+  // Space (a gamepad's A) works the button as a finger does: tap to cast, hold to reel.
+  hud.fishingButton->AddComponent<engine::ui::KeyButton>()->key = "Space";
   auto* hold = hud.fishingButton->AddComponent<engine::ui::PointerTrigger>();
   hold->onPointerDown.Connect(&match, &GameController::OnFishingButtonDown);
   hold->onPointerUp.Connect(&match, &GameController::OnFishingButtonUp);

@@ -92,6 +92,10 @@ void FocusNavigator::Submit() {
 void FocusNavigator::Update() {
   const Input& input = engine().System<Input>();
   if (input.pointerPressedThisFrame()) frameShown_ = false;
+  if (yieldsToKeyButtons && KeyButton::AnyReady(engine(), "Space")) {
+    frameShown_ = false;
+    return;
+  }
   struct Step {
     const char* key;
     glm::vec2 direction;

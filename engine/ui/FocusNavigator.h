@@ -37,6 +37,10 @@ class FocusNavigator : public Component {
 
   bool frameShown() const { return frameShown_; }
 
+  // Over a game screen: while a KeyButton there can be pressed (nothing modal covers it), the
+  // arrows and Enter belong to the game (aiming, the fishing button) and the focus sleeps.
+  bool yieldsToKeyButtons = false;
+
  private:
   Selectable* Default(const std::vector<Selectable*>& reachable) const;
   bool IsReachable(Selectable& s) const;

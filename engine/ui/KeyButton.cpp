@@ -23,8 +23,9 @@ bool KeyButton::Ready() const {
 }
 
 bool KeyButton::AnyReady(Engine& engine, std::string_view key) {
+  // As the buttons themselves judge a press: by how things stood before it.
   for (KeyButton* b : engine.FindObjectsOfType<KeyButton>())
-    if (Input::IsKnownKey(key) && b->key.size() == key.size() && b->Ready() &&
+    if (Input::IsKnownKey(key) && b->key.size() == key.size() && b->readyLastFrame_ && b->Ready() &&
         std::equal(key.begin(), key.end(), b->key.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); }))
       return true;
   return false;
@@ -33,7 +34,7 @@ bool KeyButton::AnyReady(Engine& engine, std::string_view key) {
 void KeyButton::Update() {
   const Input& input = engine().System<Input>();
   auto& events = engine().System<EventSystem>();
-  if (!held_ && input.GetKeyDown(key) && Ready()) held_ = events.PressObject(*gameObject()).ok;
+  if (!held_ && input.GetKeyDown(key) && readyLastFrame_ && Ready()) held_ = events.PressObject(*gameObject()).ok;
   if (held_ && !input.GetKey(key)) {
     held_ = false;
     events.ReleaseObject(*gameObject());

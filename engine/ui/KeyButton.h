@@ -12,6 +12,7 @@ namespace engine::ui {
 class KeyButton : public Component {
  public:
   void Update() override;
+  void LateUpdate() override { readyLastFrame_ = Ready(); }
   void OnDisable() override;
 
   // True when some KeyButton of the engine would take `key` now (its button can be pressed).
@@ -23,6 +24,9 @@ class KeyButton : public Component {
 
  private:
   bool held_ = false;
+  // A key press is the button's only if the button could be pressed before the press came:
+  // the press that closes a message box over it is not also a tap on it.
+  bool readyLastFrame_ = false;
 };
 
 }  // namespace engine::ui

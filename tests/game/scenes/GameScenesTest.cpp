@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -342,3 +344,43 @@ TEST(LoadingScene, ANameThatLeadsNowhereGoesToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+void Key(SceneRun& run, const char* key, bool down) {
+  auto& input = run.e.System<engine::Input>();
+  if (down) input.PushKeyDown(key);
+  else input.PushKeyUp(key);
+  run.Frames(2);
+}
+
+}  // namespace
+
+// Without a mouse: Enter (or Space, a gamepad's A) closes the match's message box, Space taps
+// the fishing button to bring up the casting bar and to throw, and a held Space holds it.
+TEST(GameScene, TheKeyboardClosesTheBoxCastsAndHoldsTheFishingButton) {
+  SceneRun run;
+  StartMatch(run, 0, 0);
+  GameController* match = GameController::insctance.get();
+  ASSERT_TRUE(match->poppupController->poppup->isShown());
+  Key(run, "Space", true);
+  Key(run, "Space", false);
+  EXPECT_FALSE(match->poppupController->poppup->isShown()) << "the box over the button takes Space";
+  EXPECT_FALSE(match->startFishingSlider->isShown()) << "and the button under it does not";
+
+  Key(run, "Space", true);
+  Key(run, "Space", false);
+  EXPECT_TRUE(match->startFishingSlider->isShown());
+  run.Frames(20);
+  Key(run, "Space", true);
+  Key(run, "Space", false);
+  run.Seconds(2.5);
+  EXPECT_TRUE(match->isCast);
+
+  Key(run, "Space", true);
+  run.Frames(5);
+  EXPECT_TRUE(match->isFishingButtonDown) << "held down for as long as the key is";
+  Key(run, "Space", false);
+  EXPECT_FALSE(match->isFishingButtonDown);
+  EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
