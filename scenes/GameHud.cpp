@@ -115,9 +115,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   GameHud hud;
   hud.canvas = ui.Canvas("HUD");
   engine::GameObject* root = hud.canvas;
-  // The panels (message box, pause, end of match) by keyboard and gamepad; while the fishing
-  // button is free the keys are the game's.
-  root->AddComponent<engine::ui::FocusNavigator>()->yieldsToKeyButtons = true;
+
   auto* menu = root->AddComponent<GameMenuController>();
   hud.menu = menu;
   engine::Ref<GameMenuController> menuRef = menu;
@@ -415,6 +413,12 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
 
   // ---- The message box, over everything. -------------------------------------------------
   hud.poppupController = BuildMessageBox(ui, root);
+
+  // Each panel takes the keyboard and a gamepad while it is up (Enter or A presses, the
+  // arrows choose); the rest of the time the keys are the game's.
+  for (engine::GameObject* panel : {pausePanel.root, endPanel.root, continueOffer.root, sale.root,
+                                    root->transform().Find("MessageBox") ? &root->transform().Find("MessageBox")->gameObject() : nullptr})
+    if (panel) panel->AddComponent<engine::ui::FocusNavigator>();
 
   // ---- The HUD hub's references. ---------------------------------------------------------
   menu->PauseUI = pausePanel.root;
