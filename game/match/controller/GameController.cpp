@@ -535,8 +535,9 @@ int GameController::GetCurrentReward(int place) {
 
   if (level == 0 || level == 2 || level == 4) engine::RatePrompt::Of(engine()).Show();
 
-  // The last level is countLevels - 1: opening one more would point past the location.
-  if (location && location->maxLevel < countLevels - 1 && location->maxLevel == level) location->maxLevel += 1;
+  // Winning the last level (countLevels - 1) leaves maxLevel at countLevels: the location is
+  // finished, which is what opens the next location on the tournament track.
+  if (location && location->maxLevel < countLevels && location->maxLevel == level) location->maxLevel += 1;
 
   return reward + LevelBonus(level);
 }

@@ -506,7 +506,8 @@ TEST(GameController, WinningTheHighestOpenLevelOpensTheNextUpToTheLast) {
       {3, 3, 4, true},
       {3, 2, 3, true},     // an older level opens nothing
       {18, 18, 19, true},
-      {19, 19, 19, false}, // the last level: nothing past it, no next-level button
+      {19, 19, 20, false}, // the last level: the location is finished, no next-level button
+      {20, 19, 20, false}, // replaying it after that changes nothing
   };
   for (const auto& c : cases) {
     Match m(AtLevel(c.level, {{20, 100}}, c.maxLevel));
