@@ -13,6 +13,7 @@
 #include "engine/driver/ScriptDriver.h"
 #include "engine/driver/StateReport.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/WallClock.h"
 #include "game/bot/AutoAngler.h"
 #include "scenes/GameScenes.h"
 
@@ -31,6 +32,11 @@ Application::Application(const Options& options) : options_(options) {
   startupError_ = prefs->refusal();
   engine_->SetPreferenceStore(std::move(prefs));
   if (!startupError_.empty()) return;
+  if (options.now) {
+    auto clock = std::make_shared<engine::SteppedWallClock>(engine_->clock(), engine::WallClock::TimePoint{});
+    clock->Set(clock->FromLocal(*options.now));
+    engine_->SetService<engine::WallClock>(clock);
+  }
   engine_->SetSystemLanguage(options.language ? *options.language : DeviceLanguage());
   if (options.language) engine_->prefs().SetString("localization", *options.language);
   if (options.audioOut)

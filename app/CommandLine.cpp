@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "game/profile/PrefsEx.h"
+
 namespace app {
 
 namespace {
@@ -35,6 +37,8 @@ Options:
   --autoplay         let the built-in bot play the match
   --scene NAME       start in scene NAME instead of the first ("frontend-test" shows a test card)
   --audio-out FILE   write the sound to a .wav file instead of the sound device
+  --now "YYYY-MM-DD HH:MM:SS"
+                     start the game's calendar at this local time (it then runs on)
 
 Window:
   --window WxH       window size in screen points (default 1280x720)
@@ -103,6 +107,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       o.language = v;
+    } else if (a == "--now") {
+      if (!value(v)) break;
+      const auto when = Tarn::Utils::PrefsEx::ParseDateTime(v);
+      if (!when) {
+        result.error = "--now needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+        break;
+      }
+      o.now = *when;
     } else if (a == "--script") {
       if (!value(v)) break;
       o.script = v;

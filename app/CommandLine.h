@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line. Parsing never exits: it reports a usage error for main() to print.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,8 @@ struct Options {
   std::optional<std::string> language;
   std::optional<std::string> script;  // a file, or "-" for standard input
   bool autoplay = false;
+  // The local time the game's calendar starts at, instead of the machine's clock.
+  std::optional<std::chrono::local_seconds> now;
 
   // The window's run.
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn

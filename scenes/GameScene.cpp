@@ -49,6 +49,7 @@
 #include "game/match/fight/TouchController.h"
 #include "game/match/weather/WeatherController.h"
 #include "game/profile/PlayerData.h"
+#include "scenes/AchievementTracking.h"
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
 #include "scenes/MatchWiring.h"
@@ -278,6 +279,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const ProfileObjects made = CreateProfileObjects(e);
   CreatePublisherObjects(e);
+  CreateAchievementTracking(e);
   PlayerData* profile = LiveProfile(made);
   int locationId = profile->selectLocationId;
   if (locationId < 0 || locationId >= profile->countLocations) {

@@ -14,6 +14,7 @@
 #include "game/match/controller/PoppupController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/profile/PlayerData.h"
+#include "scenes/AchievementTracking.h"
 #include "scenes/MessageBox.h"
 #include "scenes/ProfileObjects.h"
 #include "scenes/PublisherObjects.h"
@@ -112,6 +113,7 @@ void BuildMenuScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const ProfileObjects profile = CreateProfileObjects(e);
   CreatePublisherObjects(e);
+  CreateAchievementTracking(e);
   // The shop screens are laid out from the profile's catalogs, before the scene's objects
   // wake: the profile is made now. The profile outlives scenes: whichever scene made the
   // live one, that is the one to read.

@@ -9,6 +9,7 @@
 #include "engine/driver/StateReport.h"
 #include "engine/platform/PublisherActivity.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTree.h"
 
@@ -186,6 +187,21 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (!engine_.scenes().HasScene(w[1])) return "no scene named '" + w[1] + "'";
     engine_.scenes().LoadScene(w[1]);
     StepFrames(1);
+    return "";
+  }
+  if (cmd == "clock") {
+    if (auto e = need(2, "clock +N|-N with d, h, m or s (clock +1d, clock -2h)"); !e.empty()) return e;
+    const std::string& shift = w[1];
+    long long amount = 0;
+    const char unit = shift.empty() ? '\0' : shift.back();
+    const long long perUnit = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+    const std::string number = shift.substr(0, shift.empty() ? 0 : shift.size() - 1);
+    // The sign is required, so that a line reads as a move and never as a time of day.
+    if (perUnit == 0 || number.size() < 2 || (number[0] != '+' && number[0] != '-') ||
+        !ParseInt(number[0] == '+' ? number.substr(1) : number, amount) ||
+        amount > 1'000'000 * 365LL || amount < -1'000'000 * 365LL)
+      return "clock needs a signed whole number with d, h, m or s, for example +1d or -2h";
+    SteppedWallClock::Of(engine_).Advance(std::chrono::seconds{amount * perUnit});
     return "";
   }
   if (cmd == "state") {

@@ -2,7 +2,7 @@
 // Drives a headless run from a script, one command a line ('#' starts a comment):
 //   wait SECONDS | frames N | click PATH | down PATH | up PATH | press X Y | release X Y
 //   swipe left|right|up|down | key NAME down|up | axis NAME VALUE
-//   pref KEY int|float|string VALUE | load SCENE | state
+//   pref KEY int|float|string VALUE | load SCENE | state | clock +N|-N (d, h, m, s)
 // Frames advance at a fixed 1/60 s. A bad line, or a target that is missing, inactive or not
 // interactable, stops the run with a message naming the line (exit code 2).
 

@@ -1,6 +1,7 @@
 #include "engine/driver/StateReport.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/WallClock.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ nlohmann::json BasicState(Engine& engine) {
   for (const auto& entry : engine.prefs().values())
     std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
   state["prefs"] = prefs;
+  // Only a run that was told its time shows it: the machine's clock would make every state
+  // line differ.
+  if (const auto* stepped = dynamic_cast<const SteppedWallClock*>(engine.Service<WallClock>()))
+    state["localTime"] = WallClock::GeneralText(stepped->LocalNow());
   return state;
 }
 

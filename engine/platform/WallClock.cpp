@@ -66,4 +66,24 @@ seconds SystemWallClock::UtcOffsetAt(TimePoint instant) const {
   return seconds{local.tm_gmtoff};
 }
 
+SteppedWallClock::SteppedWallClock(const Clock& loop, TimePoint start) : loop_(loop) { Set(start); }
+
+WallClock::TimePoint SteppedWallClock::Now() const {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::duration<double>(loop_.unscaledTime()));
+  return origin_ + elapsed;
+}
+
+void SteppedWallClock::Set(TimePoint now) {
+  origin_ = now - std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                      std::chrono::duration<double>(loop_.unscaledTime()));
+}
+
+SteppedWallClock& SteppedWallClock::Of(Engine& engine) {
+  if (auto* stepped = dynamic_cast<SteppedWallClock*>(engine.Service<WallClock>())) return *stepped;
+  auto made = std::make_shared<SteppedWallClock>(engine.clock(), WallClock::Of(engine).Now());
+  engine.SetService<WallClock>(made);
+  return *made;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Clock;
 class Engine;
 
 class WallClock {
@@ -60,6 +61,29 @@ class FakeWallClock : public WallClock {
  private:
   TimePoint now_;
   std::chrono::seconds offset_;
+};
+
+// The clock a run is told to keep (--now, a script's "clock" line): it starts at a given
+// instant and then runs with the loop's real time, so a headless run sees the same calendar
+// times on every replay, and a window run still sees seconds pass. The time zone is the
+// machine's.
+class SteppedWallClock : public WallClock {
+ public:
+  SteppedWallClock(const Clock& loop, TimePoint start);
+
+  TimePoint Now() const override;
+  std::chrono::seconds UtcOffsetAt(TimePoint instant) const override { return zone_.UtcOffsetAt(instant); }
+
+  void Set(TimePoint now);
+  void Advance(std::chrono::seconds by) { origin_ += by; }
+
+  // The engine's stepped clock, made from the current wall time when the engine has another.
+  static SteppedWallClock& Of(Engine& engine);
+
+ private:
+  const Clock& loop_;
+  TimePoint origin_;  // what Now() shows at the loop's real time 0
+  SystemWallClock zone_;
 };
 
 }  // namespace engine

@@ -1,8 +1,28 @@
 #pragma once
-// An achievement of the achievements data asset. For now it carries what the profile saves
-// and what the asset sets; the counting kinds derive from it.
+// An achievement of the achievements data asset: a long-term goal that counts one kind of game
+// event and pays money once the player claims it. The concrete kinds say which event they
+// count and under which condition; the counting itself is the same for all of them.
+//
+// An achievement listens only while its emitter is live in the engine that tracks it (the match
+// controller in the game scene, the menu's location list in the menu, the profile everywhere),
+// and at most once at a time: tracking started twice never counts an event twice.
 
 #include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Engine;
+}
+
+// The event an achievement counts and the component that raises it; empty when that component
+// is not live.
+struct AchievementEmitter {
+  engine::Component* owner = nullptr;
+  engine::Event<>* event = nullptr;
+};
 
 class Achievement {
  public:
@@ -25,12 +45,45 @@ class Achievement {
     bool giveRewardToPlayer = false;  // earned and not yet claimed
   };
 
-  virtual ~Achievement() = default;
+  Achievement() = default;
+  Achievement(const Achievement&) = delete;
+  Achievement& operator=(const Achievement&) = delete;
+  virtual ~Achievement();
+
+  // Raises Completed with this achievement; nothing in the game calls it.
+  virtual void ApplyRewardForAchievement();
+  // Subscribes AddValue to this kind's event when its emitter is live in engine and the
+  // achievement is not completed yet.
+  virtual void Listen(engine::Engine& engine);
+  // Removes the subscription while its emitter still lives, completed or not.
+  virtual void Unlisten(engine::Engine& engine);
+
+  // The counting step: one counted event adds one; reaching the required count completes the
+  // achievement, earns its reward and raises Completed.
+  void AddValue();
+  // Raises Completed with the given achievement when anybody listens.
+  void AchievementCompleted(Achievement& achievement);
 
   int RequireActionCount() const { return requireActionCount; }
+  bool listening() const { return static_cast<bool>(emitterOwner_); }
+  // The kind's name as the data asset spells it.
+  virtual const char* KindName() const { return "Achievement"; }
+
+  engine::Event<Achievement&> Completed;
 
   std::string localizationKeyName;  // title key
   int rewardMoney = 0;              // paid when the player claims it
   AchievementSaveData info;
   int requireActionCount = 0;       // counted events needed
+
+ protected:
+  // The kind's event, when its emitter is live in engine; empty for a kind that counts nothing.
+  virtual AchievementEmitter FindEmitter(engine::Engine& engine) const { return {}; }
+  // The kind's condition on a counted event; kinds without one count every event.
+  virtual bool Counts() const { return true; }
+
+ private:
+  engine::Ref<engine::Component> emitterOwner_;
+  engine::Event<>* event_ = nullptr;
+  engine::Connection connection_;
 };

@@ -1,11 +1,70 @@
 #include "game/achievements/AchievementsData.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/DataFields.h"
+#include "game/achievements/AllLocationsOpenedAchievement.h"
+#include "game/achievements/BabyNowAdultAchievement.h"
+#include "game/achievements/CountOfCatchedFishesAchievement.h"
+#include "game/achievements/CountOfCatchedRareFishesAtLocationAchievement.h"
+#include "game/achievements/CountOfEarnedMoneyAchievement.h"
+#include "game/achievements/CountOfSpendedMoneyAchievement.h"
+#include "game/achievements/FishingCountAchievement.h"
+#include "game/achievements/FishingCountAtLocationAchievement.h"
+#include "game/achievements/PlayerLevelAchievement.h"
+#include "game/achievements/WinCountAchievement.h"
+
+namespace {
+
+template <class Kind>
+std::shared_ptr<Achievement> Make(const engine::DataFields&) {
+  return std::make_shared<Kind>();
+}
+
+template <class Kind>
+std::shared_ptr<Achievement> MakeAtLocation(const engine::DataFields& fields) {
+  auto made = std::make_shared<Kind>();
+  fields.Read("locationId", made->locationId);
+  return made;
+}
+
+template <class Kind>
+std::shared_ptr<Achievement> MakeWithMoney(const engine::DataFields& fields) {
+  auto made = std::make_shared<Kind>();
+  fields.Read("moneyCount", made->moneyCount);
+  return made;
+}
+
+std::shared_ptr<Achievement> MakeLevel(const engine::DataFields& fields) {
+  auto made = std::make_shared<PlayerLevelAchievement>();
+  fields.Read("targetLevel", made->targetLevel);
+  return made;
+}
+
+using Factory = std::function<std::shared_ptr<Achievement>(const engine::DataFields&)>;
+
+const std::map<std::string, Factory, std::less<>>& Kinds() {
+  static const std::map<std::string, Factory, std::less<>> kinds = {
+      {"AllLocationsOpenedAchievement", Make<AllLocationsOpenedAchievement>},
+      {"BabyNowAdultAchievement", Make<BabyNowAdultAchievement>},
+      {"CountOfCatchedFishesAchievement", Make<CountOfCatchedFishesAchievement>},
+      {"CountOfCatchedRareFishesAtLocationAchievement", MakeAtLocation<CountOfCatchedRareFishesAtLocationAchievement>},
+      {"CountOfEarnedMoneyAchievement", MakeWithMoney<CountOfEarnedMoneyAchievement>},
+      {"CountOfSpendedMoneyAchievement", MakeWithMoney<CountOfSpendedMoneyAchievement>},
+      {"FishingCountAchievement", Make<FishingCountAchievement>},
+      {"FishingCountAtLocationAchievement", MakeAtLocation<FishingCountAtLocationAchievement>},
+      {"PlayerLevelAchievement", MakeLevel},
+      {"WinCountAchievement", Make<WinCountAchievement>},
+  };
+  return kinds;
+}
+
+}  // namespace
 
 std::shared_ptr<AchievementsData> AchievementsData::Load(engine::Engine& engine, std::string_view resource) {
   auto data = std::make_shared<AchievementsData>();
@@ -23,18 +82,46 @@ std::shared_ptr<AchievementsData> AchievementsData::Load(engine::Engine& engine,
   }
   for (const auto& record : doc["achievements"]) {
     // Every record keeps its place, even a broken one: the saved progress is positional.
-    auto achievement = std::make_shared<Achievement>();
-    if (record.is_object()) {
-      const engine::DataFields fields(record, engine.log(),
-                                      "Achievement data '" + name + "' record " + std::to_string(data->achievements.size()));
-      fields.Read("localizationKeyName", achievement->localizationKeyName);
-      fields.Read("rewardMoney", achievement->rewardMoney);
-      fields.Read("requireActionCount", achievement->requireActionCount);
-    } else {
-      engine.log().Warning("Achievement data '" + name + "': record " +
-                           std::to_string(data->achievements.size()) + " is not a record");
+    const std::string where = "Achievement data '" + name + "': record " + std::to_string(data->achievements.size());
+    if (!record.is_object()) {
+      engine.log().Warning(where + " is not a record");
+      data->achievements.push_back(std::make_shared<Achievement>());
+      continue;
     }
+    const engine::DataFields fields(record, engine.log(), where);
+    std::string kind;
+    fields.Read("kind", kind);
+    std::shared_ptr<Achievement> achievement;
+    if (auto found = Kinds().find(kind); found != Kinds().end()) {
+      achievement = found->second(fields);
+    } else {
+      engine.log().Warning(where + " has the unknown kind '" + kind + "'; it will not count");
+      achievement = std::make_shared<Achievement>();
+    }
+    fields.Read("localizationKeyName", achievement->localizationKeyName);
+    fields.Read("rewardMoney", achievement->rewardMoney);
+    fields.Read("requireActionCount", achievement->requireActionCount);
     data->achievements.push_back(std::move(achievement));
   }
   return data;
 }
+
+void AchievementsData::ListenAchievementChanges(engine::Engine& engine) {
+  for (auto& a : achievements)
+    if (a) a->Listen(engine);
+}
+
+void AchievementsData::UnlistenAchievementChanges(engine::Engine& engine) {
+  for (auto& a : achievements)
+    if (a) a->Unlisten(engine);
+}
+
+void AchievementsData::ResetAchievements() {
+  for (auto& a : achievements) {
+    if (!a) continue;
+    a->info.completed = false;
+    a->info.value = 0;
+  }
+}
+
+void AchievementsData::ClearInfo() { ResetAchievements(); }

@@ -14,4 +14,15 @@ T* LiveInstance(const engine::Ref<T>& instance, const engine::Engine& engine) {
   return live && &live->engine() == &engine ? live : nullptr;
 }
 
+// The registered instance of the current engine, or else the first one of its loaded scenes
+// (inactive ones too), which then becomes the registered one; null without an engine or any.
+template <class T>
+T* LiveOrFound(engine::Ref<T>& instance) {
+  engine::Engine* current = engine::Engine::CurrentOrNull();
+  if (!current) return nullptr;
+  if (T* live = LiveInstance(instance, *current)) return live;
+  instance = current->FindObjectOfType<T>(true);
+  return instance.get();
+}
+
 }  // namespace Tarn::Utils

@@ -1,0 +1,153 @@
+#include "game/rewards/RewardSpinUIHandler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "game/foundation/LiveInstance.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/TarnAds_Show.h"
+#include "game/profile/PlayerData.h"
+#include "game/rewards/RewardSpinScript.h"
+#include "game/rewards/SpinWheel.h"
+#include "game/rewards/SpinWheelSetup.h"
+
+namespace Tarn::Plugins::RewardSpin {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.get()) o->SetActive(shown);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+  const auto* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+RewardSpinUIHandler* RewardSpinUIHandler::Instance() {
+  return Tarn::Utils::LiveOrFound(instance_);
+}
+
+void RewardSpinUIHandler::OnEnable() { ShowMoney(); }
+
+void RewardSpinUIHandler::OnDestroy() {
+  Unsubscribe();
+  if (instance_.get() == this) instance_.reset();
+}
+
+void RewardSpinUIHandler::ShowMoney() {
+  if (auto* t = moneyText.get())
+    if (PlayerData* profile = PlayerData::instance.get()) t->SetText(std::to_string(profile->gold()));
+}
+
+void RewardSpinUIHandler::Init() {
+  ShowMoney();
+  const bool available = TarnAds_Show::IncentivizedAvailable();
+  if (auto* b = spinWheelBtn.get()) {
+    b->onClick.Connect(this, &RewardSpinUIHandler::InitSpin);
+    b->interactable = available;
+  }
+  if (auto* b = spinBtn.get()) {
+    b->onClick.Connect(this, &RewardSpinUIHandler::OnClickSpin);
+    b->interactable = available;
+  }
+}
+
+void RewardSpinUIHandler::InitSpin() {
+  Show(panel, true);
+  if (RewardSpinScript* script = RewardSpinScript::instance()) {
+    script->StartCheckAds();
+    script->itemNumber = 0;
+  }
+}
+
+void RewardSpinUIHandler::OnClickSpin() {
+  if (const SpinWheel* wheel = SpinWheel::instance(); wheel && wheel->spinning) return;
+  if (auto* b = spinBtn.get()) b->interactable = false;
+  // Once each: a second press before the video ends must not spin twice for one video.
+  Unsubscribe();
+  TarnAds_Show::IncentivizedComplited.In(engine()).Connect(this, &RewardSpinUIHandler::ActivateSpin);
+  TarnAds_Show::IncentivizedIncomplited.In(engine()).Connect(this, &RewardSpinUIHandler::InitSpin);
+  if (TarnAds_Show* ads = TarnAds_Show::Instance.get()) {
+    ads->ShowIncentivized();
+  } else {
+    engine().log().Error("RewardSpinUIHandler: no ad wrapper; the video cannot be shown");
+  }
+}
+
+void RewardSpinUIHandler::ActivateSpin() {
+  if (auto* b = closeButton.get()) b->interactable = false;
+  if (SpinWheel* wheel = SpinWheel::instance()) wheel->StartSpin();
+}
+
+void RewardSpinUIHandler::SpinCompleted() {
+  if (auto* b = closeButton.get()) b->interactable = true;
+  RewardSpinScript* script = RewardSpinScript::instance();
+  if (script) {
+    script->StartCheckAds();
+    SetReward(script->itemNumber, script->rewardCount());
+  }
+  Unsubscribe();
+}
+
+void RewardSpinUIHandler::SetReward(int idItem, int count) {
+  if (count == 0) {
+    Show(popupWin, false);
+    Show(popupLose, true);
+    return;
+  }
+  const RewardSpinScript* script = RewardSpinScript::instance();
+  const int sectors =
+      script && script->spinWheelSetup ? static_cast<int>(script->spinWheelSetup->rewardsList.size()) : 0;
+  const std::string& format = idItem >= 1 && idItem < sectors ? formatTitle[1] : formatTitle[0];
+  if (auto* t = textTitle.get()) t->SetText(engine::Format(format, count));
+  if (auto* t = textCount.get()) t->SetText(std::to_string(count));
+  Show(popupWin, true);
+  Show(popupLose, false);
+  if (auto* sound = soundCoins.get()) sound->Play();
+}
+
+void RewardSpinUIHandler::AddMoney(int count) {
+  if (RewardSpinScript* script = RewardSpinScript::instance()) script->AddMoney(count);
+  ShowMoney();
+}
+
+void RewardSpinUIHandler::OnCloseClick() {
+  SetActive(false);
+  Unsubscribe();
+}
+
+void RewardSpinUIHandler::SetActive(bool active) {
+  if (active) {
+    Show(panel, true);
+    return;
+  }
+  if (Shown(popupWin) || Shown(popupLose)) {
+    Show(popupWin, false);
+    Show(popupLose, false);
+  } else {
+    Show(panel, false);
+  }
+}
+
+void RewardSpinUIHandler::Unsubscribe() {
+  TarnAds_Show::IncentivizedComplited.In(engine()).Disconnect(this, &RewardSpinUIHandler::ActivateSpin);
+  TarnAds_Show::IncentivizedIncomplited.In(engine()).Disconnect(this, &RewardSpinUIHandler::InitSpin);
+}
+
+std::optional<nlohmann::json> RewardSpinUIHandler::DescribeState() const {
+  const auto* spin = spinBtn.get();
+  const auto* close = closeButton.get();
+  return nlohmann::json{{"shown", Shown(panel)},
+                        {"win", Shown(popupWin)},
+                        {"lose", Shown(popupLose)},
+                        {"spinInteractable", spin && spin->interactable},
+                        {"closeInteractable", close && close->interactable}};
+}
+
+}  // namespace Tarn::Plugins::RewardSpin

@@ -1,0 +1,66 @@
+#pragma once
+// The spin wheel's panel: the button in the menu that opens it, the spin button that asks for a
+// rewarded video, the result pop-ups and the close button (locked while the wheel turns). The
+// wheel turns only after a video watched to the end; a video closed early leaves the panel open
+// waiting for the next one.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class AudioSource;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace Tarn::Plugins::RewardSpin {
+
+class RewardSpinUIHandler : public engine::Component {
+ public:
+  // The registered panel, found by search when none has registered.
+  static RewardSpinUIHandler* Instance();
+  static void SetInstance(RewardSpinUIHandler* panel) { instance_ = panel; }
+
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  void Init();
+  void InitSpin();
+  void OnClickSpin();
+  void ActivateSpin();
+  void SpinCompleted();
+  void SetReward(int idItem, int count);
+  void AddMoney(int count);
+  void OnCloseClick();
+  void SetActive(bool active);
+
+  std::optional<nlohmann::json> DescribeState() const override;
+
+  engine::Ref<engine::ui::Button> spinWheelBtn;  // opens the panel
+  engine::Ref<engine::ui::Text> moneyText;
+  engine::Ref<engine::ui::Button> spinBtn;
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::GameObject> popupWin;
+  engine::Ref<engine::ui::Text> textTitle;
+  engine::Ref<engine::ui::Text> textCount;
+  std::array<std::string, 2> formatTitle{"{0}", "{0}"};  // [0]: sector 0's prize, [1]: the others
+  engine::Ref<engine::GameObject> popupLose;
+  engine::Ref<engine::AudioSource> soundCoins;
+  engine::Ref<engine::ui::Button> closeButton;
+
+ private:
+  void Unsubscribe();
+  void ShowMoney();
+
+  inline static engine::Ref<RewardSpinUIHandler> instance_;
+};
+
+}  // namespace Tarn::Plugins::RewardSpin
