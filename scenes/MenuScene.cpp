@@ -21,6 +21,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/menu/LocationScreens.h"
 #include "scenes/menu/MenuSceneParts.h"
+#include "scenes/menu/RewardPanels.h"
 #include "scenes/menu/GearShopScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/ShopScreen.h"
@@ -147,6 +148,7 @@ void BuildMenuScene(engine::Scene& scene) {
   // Panels of other subsystems hang here, one Build...(ui, menu) line each.
   BuildMenuDressing(ui, menu);
   BuildSettingsScreen(ui, menu);
+  BuildRewardPanels(ui, menu);
 
   // Over every screen: the money, then the message box.
   engine::ui::Image* purseFrame = ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);

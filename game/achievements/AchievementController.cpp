@@ -6,9 +6,10 @@
 #include "game/achievements/AchievementsData.h"
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
-#include "game/match/GameController.h"
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
+#include "game/menu/MenuController.h"
 #include "game/profile/PlayerData.h"
 
 namespace {
@@ -65,12 +66,12 @@ void AchievementController::Update() {
 
 Poppup* AchievementController::FreeMessageBox() const {
   Poppup* box = nullptr;
-  if (GameController* match = Tarn::Utils::LiveInstance(GameController::insctance, engine())) {
+  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
+    if (PoppupController* holder = menu->poppupController.get()) box = holder->poppup.get();
+  if (GameController* match = Tarn::Utils::LiveInstance(GameController::insctance, engine()); match && !box) {
     if (match->isCast || match->isFishPeck) return nullptr;
     if (PoppupController* holder = match->poppupController.get()) box = holder->poppup.get();
   }
-  if (!box)
-    if (auto* holder = engine().FindObjectOfType<PoppupController>()) box = holder->poppup.get();
   if (!box || box->isShown()) return nullptr;
   return box;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/foundation/LiveInstance.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
+#include "game/menu/LocationMenu.h"
+#include "game/menu/MenuController.h"
 #include "game/profile/PlayerData.h"
 
 namespace achievement_emitters {
@@ -19,9 +21,11 @@ AchievementEmitter Profile(engine::Engine& engine, engine::Event<> PlayerData::*
   return {profile, &(profile->*event)};
 }
 
-AchievementEmitter AllLocationsOpen(engine::Engine&) {
-  // The stand-in menu has no location list yet, so there is nothing to hear.
-  return {};
+AchievementEmitter AllLocationsOpen(engine::Engine& engine) {
+  MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine);
+  LocationMenu* locations = menu ? menu->locationMenu.get() : nullptr;
+  if (!locations) return {};
+  return {locations, &locations->OnAllLocationsOpen};
 }
 
 const PlayerData* LiveProfile() { return PlayerData::instance.get(); }

@@ -1,7 +1,7 @@
 #include "game/achievements/CountOfCatchedRareFishesAtLocationAchievement.h"
 
 #include "game/achievements/AchievementEmitters.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 #include "game/profile/PlayerData.h"
 
 AchievementEmitter CountOfCatchedRareFishesAtLocationAchievement::FindEmitter(engine::Engine& engine) const {

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/foundation/LocalizationService.h"
-#include "game/match/GameController.h"
-#include "game/match/Poppup.h"
-#include "game/match/PoppupController.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/controller/Poppup.h"
+#include "game/match/controller/PoppupController.h"
 #include "game/profile/PlayerData.h"
 #include "tests/game/scenes/SceneFixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/achievements/AchievementsData.h"
-#include "game/match/GameController.h"
+#include "game/match/controller/GameController.h"
 #include "game/profile/PlayerData.h"
 
 namespace achievements_test {

@@ -1,0 +1,87 @@
+#include "game/achievements/GUIAchievementsMenu.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RowScrollView.h"
+#include "game/achievements/AchievementsData.h"
+#include "game/achievements/GUIAchievementEntry.h"
+#include "game/foundation/LiveInstance.h"
+#include "game/foundation/LocalizationService.h"
+#include "game/profile/PlayerData.h"
+
+void GUIAchievementsMenu::Init() {
+  instanceatedObjects.clear();
+  if (PlayerData* profile = Tarn::Utils::LiveInstance(PlayerData::instance, engine()))
+    achievementsData = profile->achievementsData;
+}
+
+void GUIAchievementsMenu::Open() {
+  if (auto* panel = achievementsMenu.get()) panel->SetActive(true);
+  SetupAchievementsContainer();
+}
+
+void GUIAchievementsMenu::Close() {
+  if (auto* panel = achievementsMenu.get()) panel->SetActive(false);
+}
+
+void GUIAchievementsMenu::SetupAchievementsContainer() {
+  ClearAchievementsContainers();
+  FillAchievementsContainer();
+}
+
+void GUIAchievementsMenu::ClearAchievementsContainers() {
+  for (auto& row : instanceatedObjects)
+    if (auto* o = row.get()) {
+      // Out of the layout and out of the way of path look-ups at once; the object itself goes
+      // at the end of the frame.
+      o->SetActive(false);
+      o->SetName("");
+      engine().Destroy(o);
+    }
+  instanceatedObjects.clear();
+}
+
+void GUIAchievementsMenu::FillAchievementsContainer() {
+  ClearAchievementsContainers();
+  if (!achievementsData || !achievementEntryTemplate) return;
+  std::vector<Achievement*> order;
+  for (auto& a : achievementsData->achievements)
+    if (a) order.push_back(a.get());
+  std::stable_sort(order.begin(), order.end(), [](const Achievement* x, const Achievement* y) {
+    if (x->info.giveRewardToPlayer != y->info.giveRewardToPlayer) return x->info.giveRewardToPlayer;
+    return x->info.completed && !y->info.completed;
+  });
+  const auto& texts = Tarn::Localization::LocalizationService::Instance();
+  for (Achievement* a : order) {
+    GUIAchievementEntry* entry = achievementEntryTemplate(achievementsContainer.get());
+    if (!entry) {
+      engine().log().Error("GUIAchievementsMenu: the entry template made no GUIAchievementEntry");
+      return;
+    }
+    // Named by its key, so that a script can find the row of an achievement.
+    entry->gameObject()->SetName(a->localizationKeyName);
+    entry->SetAchievementText(texts.GetTextByKey(a->localizationKeyName));
+    entry->SetAchievementCountText(std::to_string(a->info.value) + "/" + std::to_string(a->RequireActionCount()));
+    entry->SetAchievementState(*a, *this);
+    entry->SetGoldText(std::to_string(a->rewardMoney));
+    instanceatedObjects.push_back(entry->gameObject());
+  }
+  if (auto* scroll = scrollView.get()) scroll->SetRows(instanceatedObjects);
+}
+
+std::optional<nlohmann::json> GUIAchievementsMenu::DescribeState() const {
+  const auto* panel = achievementsMenu.get();
+  if (!panel || !panel->activeInHierarchy() || !achievementsData) return std::nullopt;
+  const auto* scroll = scrollView.get();
+  nlohmann::json rows = nlohmann::json::array();
+  for (const auto& a : achievementsData->achievements)
+    if (a)
+      rows.push_back({{"key", a->localizationKeyName},
+                      {"value", a->info.value},
+                      {"completed", a->info.completed},
+                      {"rewardWaiting", a->info.giveRewardToPlayer}});
+  return nlohmann::json{{"firstVisibleRow", scroll ? scroll->firstVisible() : 0}, {"achievements", rows}};
+}
