@@ -1,5 +1,6 @@
 #include "scenes/menu/RewardPanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
 
   // The list: a frame of rows that scrolls by whole rows, with arrows beside it.
   const float listHeight = kVisibleRows * (kRowHeight + kRowGap);
-  engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -40.f}, {1040.f, listHeight + 16.f},
+  engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -28.f}, {1040.f, listHeight + 16.f},
                                       palette::kPanel);
   frame->sprite = "panel";
   engine::GameObject* list = frame->gameObject();
@@ -103,8 +104,8 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
     UiBuilder::CaptionOf(*b)->SetText(caption);
     b->onClick.Connect([scroll, step] { scroll->Scroll(step); });
   };
-  arrow("ScrollUp", "^", -40.f + listHeight / 2 - 35.f, -1);
-  arrow("ScrollDown", "v", -40.f - listHeight / 2 + 35.f, 1);
+  arrow("ScrollUp", "^", -28.f + listHeight / 2 - 35.f, -1);
+  arrow("ScrollDown", "v", -28.f - listHeight / 2 + 35.f, 1);
   ui.Label("Hint", screen, "achievementClaimHint", a::kBottom, {120.f, 40.f}, {760.f, 50.f}, 24);
 
   auto* achievements = list->AddComponent<GUIAchievementsMenu>();
@@ -185,37 +186,50 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
   const UiBuilder::Modal modal = ui.MakeModal("SpinWheelPanel", menu.canvas, {760.f, 660.f});
   auto* panel = modal.root->AddComponent<RewardSpin::RewardSpinUIHandler>();
   panel->panel = modal.root;
-  ui.Label("Title", modal.box, "spinWheelTitle", a::kTop, {0.f, -16.f}, {600.f, 60.f}, 42, TextAnchor::MiddleCenter,
+  ui.Label("Title", modal.box, "spinWheelTitle", a::kTop, {0.f, -16.f}, {440.f, 60.f}, 42, TextAnchor::MiddleCenter,
            palette::kTextGold);
   ui.Label("Hint", modal.box, "spinWheelHint", a::kTop, {0.f, -72.f}, {700.f, 40.f}, 24);
-  engine::ui::Image* purse = ui.Image("Coin", modal.box, a::kTopRight, {-150.f, -130.f}, {34.f, 34.f}, palette::kTextGold);
+  engine::ui::Image* purse = ui.Image("Coin", modal.box, a::kTopRight, {-142.f, -26.f}, {34.f, 34.f}, palette::kTextGold);
   purse->sprite = "circle";
-  panel->moneyText = ui.Text("MoneyText", modal.box, a::kTopRight, {-20.f, -122.f}, {120.f, 50.f}, 30,
+  panel->moneyText = ui.Text("MoneyText", modal.box, a::kTopRight, {-18.f, -18.f}, {116.f, 50.f}, 30,
                              TextAnchor::MiddleRight, palette::kTextGold);
 
   // The wheel: sector i sits under the pointer when the wheel stands at i * anglePerItem.
   const float radius = 190.f;
-  engine::ui::Image* disc = ui.Image("Wheel", modal.box, a::kCenter, {0.f, -10.f}, {2 * radius, 2 * radius},
+  engine::ui::Image* disc = ui.Image("Wheel", modal.box, a::kCenter, {0.f, -20.f}, {2 * radius, 2 * radius},
                                      palette::kTextGold);
   disc->sprite = "circle";
   engine::GameObject* wheelObject = disc->gameObject();
   const int sectors = static_cast<int>(setup->rewardsList.size());
   const float step = sectors > 0 ? static_cast<float>(360 / sectors) : 360.f;
   const engine::Color shades[2] = {{0.16f, 0.55f, 0.85f, 1.f}, {0.07f, 0.3f, 0.55f, 1.f}};
+  // A filled image sweeps to its rect's edge, not to a circle: a sector is laid from thin
+  // wedges, each starting at the middle of its rect's top edge, so that none reaches more than
+  // 2% past the wheel's rim (a wedge of w degrees reaches 1/cos(w) of the half size).
+  const int parts = std::max(1, static_cast<int>(std::ceil(step / 11.25f)));
+  const float part = step / static_cast<float>(parts);
   for (int i = 0; i < sectors; ++i) {
-    engine::ui::Image* wedge = ui.Image("Sector" + std::to_string(i), wheelObject, a::kCenter, {0.f, 0.f},
-                                        {2 * radius - 12.f, 2 * radius - 12.f},
-                                        setup->rewardsList[static_cast<std::size_t>(i)].count == 0
-                                            ? engine::Color{0.35f, 0.35f, 0.4f, 1.f}
-                                            : shades[i % 2]);
-    wedge->type = engine::ui::Image::Type::Filled;
-    wedge->fillMethod = engine::ui::Image::FillMethod::Radial360;
-    wedge->fillOrigin = 2;  // from the top, clockwise
-    wedge->fillClockwise = true;
-    wedge->SetFillAmount(step / 360.f);
-    wedge->transform().SetLocalEulerAngles({0.f, 0.f, step / 2 - static_cast<float>(i) * step});
+    const engine::Color shade = setup->rewardsList[static_cast<std::size_t>(i)].count == 0
+                                    ? engine::Color{0.35f, 0.35f, 0.4f, 1.f}
+                                    : shades[i % 2];
+    // The sector's middle, counter-clockwise from the wheel's +x axis: sector i at the top when
+    // the wheel stands at i * step.
+    const float middle = 90.f - static_cast<float>(i) * step;
+    for (int k = 0; k < parts; ++k) {
+      engine::ui::Image* wedge = ui.Image("Sector" + std::to_string(i) + "_" + std::to_string(k), wheelObject, a::kCenter,
+                                          {0.f, 0.f}, {2 * radius - 16.f, 2 * radius - 16.f}, shade);
+      wedge->type = engine::ui::Image::Type::Filled;
+      wedge->fillMethod = engine::ui::Image::FillMethod::Radial360;
+      wedge->fillOrigin = 2;  // from the top of the rect, clockwise
+      wedge->fillClockwise = true;
+      wedge->SetFillAmount(part / 360.f);
+      wedge->raycastTarget = false;
+      // This wedge covers [from, from - part]; its rect's top (90 degrees) is turned to from.
+      const float from = middle + step / 2 - static_cast<float>(k) * part;
+      wedge->transform().SetLocalEulerAngles({0.f, 0.f, from - 90.f});
+    }
     // The prize, out along the sector's middle and reading outwards.
-    const float angle = 90.f - static_cast<float>(i) * step;
+    const float angle = middle;
     const float rad = angle * 3.14159265f / 180.f;
     const int prize = setup->rewardsList[static_cast<std::size_t>(i)].count;
     engine::ui::Text* label = ui.Text("Prize" + std::to_string(i), wheelObject, a::kCenter,
@@ -225,7 +239,7 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
     label->transform().SetLocalEulerAngles({0.f, 0.f, angle - 90.f});
   }
   ui.Image("Hub", wheelObject, a::kCenter, {0.f, 0.f}, {70.f, 70.f}, palette::kPanelSolid)->sprite = "circle";
-  auto* pointer = ui.Image("Pointer", modal.box, a::kCenter, {0.f, radius + 4.f}, {40.f, 40.f}, palette::kTextWarning);
+  auto* pointer = ui.Image("Pointer", modal.box, a::kCenter, {0.f, -20.f + radius - 2.f}, {36.f, 36.f}, palette::kTextWarning);
   pointer->transform().SetLocalEulerAngles({0.f, 0.f, 45.f});
   auto* wheel = wheelObject->AddComponent<RewardSpin::SpinWheel>();
   wheel->spinWheelSetup = setup;
