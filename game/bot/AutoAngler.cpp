@@ -333,6 +333,12 @@ bool AutoAngler::CloseMessages(GameController* match) {
       control = CloseControl(*shown);
     }
   }
+  // The menu's daily reward opens by itself; a player collects it and goes on.
+  if (!box && !match)
+    if (engine::GameObject* daily = engine_.Find("MenuCanvas/DailyRewardPanel")) {
+      box = daily;
+      control = engine_.Find("MenuCanvas/DailyRewardPanel/CollectButton");
+    }
   if (!box) {
     readingBox_.reset();
     closeAt_ = -1;

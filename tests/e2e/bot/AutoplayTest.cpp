@@ -53,6 +53,7 @@ TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
       "click Vesta_Canvas/HomePanel/StartButton\n"
       "wait 5\n"  // the bot closes the welcome panel: it is no menu
       "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/DailyRewardPanel/CollectButton\n"  // a new player's first day
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"
       "frames 1\n"
@@ -92,6 +93,7 @@ TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
       "click Vesta_Canvas/HomePanel/StartButton\n"
       "wait 5\n"
       "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/DailyRewardPanel/CollectButton\n"  // a new player's first day
       "click MenuCanvas/MainScreen/TournamentButton\n"
       "click MenuCanvas/MessageBox/OkButton\n"
       "frames 1\n"

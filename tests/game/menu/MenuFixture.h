@@ -28,6 +28,9 @@ struct MenuRun {
   explicit MenuRun(std::unique_ptr<engine::PreferenceStore> prefs = nullptr, bool dev = false)
       : e(Options(std::move(prefs), dev)) {
     e.log().AddSink(log);
+    // Today's daily reward counts as collected, so that its panel does not open over the
+    // screens these tests drive (a store that holds the key keeps its own).
+    if (!e.prefs().HasKey("IsDailyRewardClaimed")) e.prefs().SetInt("IsDailyRewardClaimed", 1);
     scenes::RegisterGameScenes(e);
     e.scenes().LoadSceneNow("Menu");
     Frames(1);
@@ -70,9 +73,10 @@ struct MenuRun {
     auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
     return b && b->IsInteractable();
   }
-  // Closes the message box when it is up (the welcome of a new profile, mode explanations).
+  // Closes the message box while it is up (the welcome of a new profile, mode explanations,
+  // then any achievement notices waiting their turn).
   void Dismiss() {
-    if (Shown("MessageBox")) Click("MessageBox/OkButton");
+    for (int i = 0; i < 8 && Shown("MessageBox"); ++i) Click("MessageBox/OkButton");
   }
   // Mode, then location; the level panel is up afterwards for a tournament.
   void ChooseLocation(bool tournament, int location) {
