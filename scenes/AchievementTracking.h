@@ -11,6 +11,11 @@ class AchievementController;
 
 namespace scenes {
 
-AchievementController* CreateAchievementTracking(engine::Engine& engine);
+// Where a scene tells the player of a completed achievement: the scene's message box (the
+// menu), or a banner at the top that stops nothing (the game scene).
+enum class AchievementNotices { MessageBox, Banner };
+
+AchievementController* CreateAchievementTracking(engine::Engine& engine,
+                                                 AchievementNotices notices = AchievementNotices::MessageBox);
 
 }  // namespace scenes

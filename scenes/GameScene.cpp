@@ -279,7 +279,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const ProfileObjects made = CreateProfileObjects(e);
   CreatePublisherObjects(e);
-  CreateAchievementTracking(e);
+  CreateAchievementTracking(e, AchievementNotices::Banner);
   PlayerData* profile = LiveProfile(made);
   int locationId = profile->selectLocationId;
   if (locationId < 0 || locationId >= profile->countLocations) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
@@ -47,10 +48,27 @@ void AchievementController::AchievementController_Completed(Achievement& achieve
 }
 
 void AchievementController::ShowAchievement(const std::string&, const std::string& name) {
-  pending_.push_back(name + "\n\n" + Localized("getAchiv"));
+  engine().log().Info("Achievement notice: " + name);
+  pending_.push_back({name, Localized("getAchiv")});
+}
+
+void AchievementController::ShowOnBanner(const Notice& notice) {
+  if (auto* t = noticeTitle.get()) t->SetText(notice.title);
+  if (auto* t = noticeText.get()) t->SetText(notice.line);
+  noticeBanner->SetActive(true);
+  bannerUntil_ = engine().clock().unscaledTime() + noticeSeconds;
 }
 
 void AchievementController::Update() {
+  if (engine::GameObject* banner = noticeBanner.get()) {
+    const bool up = banner->activeSelf();
+    if (up && engine().clock().unscaledTime() < bannerUntil_) return;
+    if (up) banner->SetActive(false);
+    if (pending_.empty()) return;
+    ShowOnBanner(pending_.front());
+    pending_.pop_front();
+    return;
+  }
   if (Poppup* shown = showing_.get(); shown && !shown->isShown()) {
     if (stoppedBefore_) engine().clock().SetTimeScale(0.f);
     showing_.reset();
@@ -59,7 +77,7 @@ void AchievementController::Update() {
   Poppup* box = FreeMessageBox();
   if (!box) return;
   stoppedBefore_ = engine().clock().timeScale() == 0.f;
-  box->Show(pending_.front());
+  box->Show(pending_.front().title + "\n\n" + pending_.front().line);
   showing_ = box;
   pending_.pop_front();
 }
@@ -69,6 +87,7 @@ Poppup* AchievementController::FreeMessageBox() const {
   if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
     if (PoppupController* holder = menu->poppupController.get()) box = holder->poppup.get();
   if (GameController* match = Tarn::Utils::LiveInstance(GameController::insctance, engine()); match && !box) {
+    // Without a banner, at least never over a cast or a fight.
     if (match->isCast || match->isFishPeck) return nullptr;
     if (PoppupController* holder = match->poppupController.get()) box = holder->poppup.get();
   }
@@ -77,5 +96,10 @@ Poppup* AchievementController::FreeMessageBox() const {
 }
 
 std::optional<nlohmann::json> AchievementController::DescribeState() const {
-  return nlohmann::json{{"tracking", tracking_}, {"waitingNotices", pending_.size()}};
+  nlohmann::json state{{"tracking", tracking_}, {"waitingNotices", pending_.size()}};
+  if (const auto* banner = noticeBanner.get(); banner && banner->activeSelf()) {
+    const auto* title = noticeTitle.get();
+    state["banner"] = title ? title->text() : std::string();
+  }
+  return state;
 }

@@ -3,9 +3,11 @@
 // completes. One per scene that tracks (the menu and the game scene); it must start before the
 // scene's match controller, or the match-start kinds would miss the start of the match.
 //
-// Notices wait their turn: several achievements completing at once show one after another,
-// each in the scene's message box once nothing else is in it, and never while a cast or a fight
-// is on (the box would stop the game over the fishing controls).
+// Notices wait their turn: several achievements completing at once show one after another. In
+// a scene with a notice banner (the game scene) each shows there for a few seconds, over no
+// control and without stopping the match: achievements complete at a match's start, at a
+// landing and at its end, exactly when a modal box would stand in the player's way. Elsewhere
+// (the menu) each takes the scene's message box once nothing else is in it.
 
 #include <deque>
 #include <memory>
@@ -16,6 +18,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+
+namespace engine::ui {
+class Text;
+}
 
 class Achievement;
 class AchievementsData;
@@ -36,12 +42,24 @@ class AchievementController : public engine::Component {
   std::optional<nlohmann::json> DescribeState() const override;
 
   std::shared_ptr<AchievementsData> achievementsData;
+  // The banner of a scene that has one: shown with the achievement's title and the notice line.
+  engine::Ref<engine::GameObject> noticeBanner;
+  engine::Ref<engine::ui::Text> noticeTitle;
+  engine::Ref<engine::ui::Text> noticeText;
+  float noticeSeconds = 4.f;  // real time each banner stays, so that a paused game still sees it
 
  private:
   // The scene's message box, when it is free to take a notice now.
   Poppup* FreeMessageBox() const;
 
-  std::deque<std::string> pending_;
+  struct Notice {
+    std::string title;
+    std::string line;
+  };
+  void ShowOnBanner(const Notice& notice);
+
+  std::deque<Notice> pending_;
+  double bannerUntil_ = -1;  // real time the shown banner goes
   // The box showing our notice, and whether the game was stopped before it (the end-of-match
   // panel): closing a notice must not set a stopped game running again.
   engine::Ref<Poppup> showing_;

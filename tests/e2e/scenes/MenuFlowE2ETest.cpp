@@ -58,6 +58,8 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
                                                               "click MenuCanvas/ShopScreen/Tabs/LinesTab\n"
                                                               "click MenuCanvas/ShopScreen/NextButton\n"
                                                               "click MenuCanvas/ShopScreen/BuyButton\n"
+                                                              // 1200 spent: an achievement's notice
+                                                              "click MenuCanvas/MessageBox/OkButton\n"
                                                               "click MenuCanvas/ShopScreen/BuyButton\n"
                                                               "frames 1\n");
   ASSERT_EQ(shop.exitCode, 0) << shop.out;
@@ -81,6 +83,8 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
                                  "click HUD/EndPanel/Box/MenuButton\n"
                                  "wait 2\n"
                                  "state\n"
+                                 // The day's reward, still to collect, opens by itself.
+                                 "click MenuCanvas/DailyRewardPanel/CollectButton\n"
                                  "click MenuCanvas/LevelScreen/BackButton\n"
                                  "frames 1\n"
                                  "state\n"

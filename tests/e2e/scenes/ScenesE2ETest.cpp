@@ -34,7 +34,6 @@ TEST(ScenesE2E, AScriptPlaysFromTheBootScreenToACast) {
       "wait 0.5\n"
       "state\n"
       "click HUD/MessageBox/OkButton\n"
-      "click HUD/MessageBox/OkButton\n"  // the first match's achievement notice
       "click HUD/FishingButton\n"
       "wait 0.4\n"
       "click HUD/FishingButton\n"

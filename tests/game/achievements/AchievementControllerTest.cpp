@@ -41,37 +41,51 @@ TEST(AchievementTracking, EachSceneCountsOnceAndTheMatchStartIsNotMissed) {
   EXPECT_TRUE(run.Errors().empty());
 }
 
-TEST(AchievementTracking, TheNoticeWaitsForTheMessageBoxAndAFightThenComesInTurn) {
+TEST(AchievementTracking, InAMatchNoticesComeInTurnOnABannerThatStopsNothing) {
   scenes_test::SceneRun run;
   run.Load("Menu");
   run.Frames(2);
   run.Load("game");
   run.Frames(2);
-  // The welcome message holds the box; the first match's notice waits behind it.
-  ASSERT_TRUE(MatchBox().isShown());
-  EXPECT_EQ(MatchBox().messageText->text(), Localized("startFishingPoppup"));
   auto* tracking = run.e.FindObjectOfType<AchievementController>();
   ASSERT_NE(tracking, nullptr);
+  ASSERT_TRUE(tracking->noticeBanner);
+  // The first match's notice is up at once, beside the welcome, which keeps the box.
+  EXPECT_TRUE(tracking->noticeBanner->activeInHierarchy());
+  EXPECT_EQ(tracking->noticeTitle->text(), Localized("achFishingCount1"));
+  EXPECT_EQ(tracking->noticeText->text(), Localized("getAchiv"));
+  EXPECT_EQ(MatchBox().messageText->text(), Localized("startFishingPoppup"));
 
-  // Two more complete at once, during a cast: none may stop the game over the controls.
+  // A second completes while the first is up: it waits its turn, and the match runs meanwhile.
   MatchBox().Hide();
-  GameController::insctance->isCast = true;
   auto& list = PlayerData::instance->achievementsData->achievements;
-  list[25]->info.value = 0;  // "win your first tournament"
+  ASSERT_EQ(list[25]->localizationKeyName, "achWin1");
   GameController::insctance->OnWinGame();
-  run.Frames(3);
-  EXPECT_FALSE(MatchBox().isShown());
-  GameController::insctance->isCast = false;
-  run.Frames(1);
-  ASSERT_TRUE(MatchBox().isShown());
-  EXPECT_EQ(MatchBox().messageText->text(), Localized("achFishingCount1") + "\n\n" + Localized("getAchiv"));
-  EXPECT_EQ(run.e.clock().timeScale(), 0.f);
-  MatchBox().Hide();
-  run.Frames(1);
-  ASSERT_TRUE(MatchBox().isShown());
-  EXPECT_EQ(MatchBox().messageText->text(), Localized("achWin1") + "\n\n" + Localized("getAchiv"));
-  MatchBox().Hide();
-  run.Frames(2);
-  EXPECT_FALSE(MatchBox().isShown());
+  run.Seconds(2);
+  EXPECT_EQ(tracking->noticeTitle->text(), Localized("achFishingCount1"));
   EXPECT_EQ(run.e.clock().timeScale(), 1.f);
+  run.Seconds(2.1);
+  EXPECT_TRUE(tracking->noticeBanner->activeInHierarchy());
+  EXPECT_EQ(tracking->noticeTitle->text(), Localized("achWin1"));
+  run.Seconds(4.1);
+  EXPECT_FALSE(tracking->noticeBanner->activeInHierarchy());
+  // Nothing of the match lies under the banner.
+  run.Click("HUD/FishingButton");
+  EXPECT_TRUE(run.Errors().empty());
+}
+
+TEST(AchievementTracking, InTheMenuANoticeTakesTheMessageBoxOnceItIsFree) {
+  scenes_test::SceneRun run;
+  run.Load("Menu");
+  run.Frames(2);
+  Poppup* box = run.e.FindObjectOfType<PoppupController>()->poppup.get();
+  ASSERT_TRUE(box->isShown());  // the welcome
+  PlayerData::instance->SetGold(1500);
+  PlayerData::instance->AddGold(-1000);  // the first 1000 spent
+  run.Frames(2);
+  EXPECT_EQ(box->messageText->text(), Localized("firstRunGame"));
+  box->Hide();
+  run.Frames(1);
+  ASSERT_TRUE(box->isShown());
+  EXPECT_EQ(box->messageText->text(), Localized("achSpendMoney1000") + "\n\n" + Localized("getAchiv"));
 }

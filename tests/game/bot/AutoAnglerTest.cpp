@@ -28,8 +28,9 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-// The menu, the loading scene, 180 s of clock, the boxes on the way and the end panel.
-constexpr int kFrameLimit = 60 * 60 * 4;
+// The menu (with a new player's daily reward), the loading scene, 180 s of clock, the boxes on
+// the way and the end panel.
+constexpr int kFrameLimit = 60 * 60 * 5;
 
 engine::Engine::Options DataOptions(std::uint32_t seed) {
   engine::Engine::Options o;

@@ -74,7 +74,7 @@ TEST(Dressing, FloatingThingsRestOnTheWaterAndDriftWithTheCurrent) {
   ASSERT_NE(floating, nullptr);
   const auto bodies = floating->GetComponentsInChildren<engine::Rigidbody>();
   ASSERT_FALSE(bodies.empty());
-  run.CloseMessages();  // the match, and time, start behind the welcome (and a first notice)
+  run.Click("HUD/MessageBox/OkButton");  // the match, and time, start behind the welcome
   std::vector<glm::vec3> before;
   for (const auto* b : bodies) before.push_back(b->transform().position());
   run.Seconds(10);

@@ -205,7 +205,7 @@ TEST(GameScene, ATournamentStartsBehindTheWelcomeMessage) {
   EXPECT_EQ(box->messageText->text(), Localized("startFishingPoppup"));
   EXPECT_EQ(run.e.clock().timeScale(), 0.f);
 
-  run.CloseMessages();
+  run.Click("HUD/MessageBox/OkButton");
   EXPECT_FALSE(box->isShown());
   EXPECT_EQ(run.e.clock().timeScale(), 1.f);
   run.Seconds(2.5);
@@ -249,7 +249,7 @@ TEST(GameScene, ACastAtRestLandsOnTheWaterAmongFishAtEveryLocation) {
     SceneRun run;
     StartMatch(run, location, 0);
     GameController* match = GameController::insctance.get();
-    run.CloseMessages();
+    run.Click("HUD/MessageBox/OkButton");
     run.Frames(2);
     PlayerController* rig = match->player.get();
     ASSERT_TRUE(rig->aimPoint().has_value()) << location << ": the view at rest must fall on the water";
@@ -311,7 +311,7 @@ TEST(Scenes, EveryWayOutOfTheGameArrivesSomewhere) {
                          Way{"menu from the pause panel", false, "HUD/PausePanel/Box/MenuButton", "Menu"}}) {
     SceneRun run;
     StartMatch(run, 0, 0);
-    run.CloseMessages();
+    run.Click("HUD/MessageBox/OkButton");
     run.Frames(2);
     if (way.win) {
       GameController::insctance->TestWin();
@@ -319,7 +319,6 @@ TEST(Scenes, EveryWayOutOfTheGameArrivesSomewhere) {
       run.Click("HUD/PauseButton");
     }
     run.Frames(1);
-    run.CloseMessages();  // the first win's achievement notice
     run.Click(way.path);
     ASSERT_TRUE(run.FramesUntil("loading", 3)) << way.name;
     ASSERT_TRUE(run.FramesUntil(way.arrives)) << way.name;

@@ -73,7 +73,6 @@ TEST(PublisherScenes, TheMenusButtonsAskForTheAdsTheAssetFilesThemUnder) {
   run.Click("HUD/MessageBox/OkButton");
   EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{"ShowADOnAnyWhere"});
   run.Frames(1);
-  run.CloseMessages();  // the first match's achievement notice
   before = engine::PublisherActivity::Of(run.e).calls().size();
   run.Click("HUD/PauseButton");
   EXPECT_EQ(MethodsSince(run.e, before), (std::vector<std::string>{"ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere"}));

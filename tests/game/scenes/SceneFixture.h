@@ -46,17 +46,6 @@ struct SceneRun {
     ASSERT_TRUE(r.ok) << path << ": " << r.reason;
   }
 
-  // Closes the game scene's message box for as long as it shows something: the welcome, then
-  // the notices of achievements the first match completes.
-  void CloseMessages(int limit = 8) {
-    for (int i = 0; i < limit; ++i) {
-      engine::GameObject* box = e.Find("HUD/MessageBox");
-      if (!box || !box->activeInHierarchy()) return;
-      Click("HUD/MessageBox/OkButton");
-      Frames(1);  // a waiting notice takes the box on the next frame
-    }
-  }
-
   // Frames until the named scene is active, at most `limit` frames; true when it got there.
   bool FramesUntil(std::string_view scene, int limit = 120) {
     for (int i = 0; i < limit; ++i) {
