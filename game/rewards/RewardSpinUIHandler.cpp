@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/TarnAds_Show.h"
+#include "game/menu/MenuController.h"
 #include "game/profile/PlayerData.h"
 #include "game/rewards/RewardSpinScript.h"
 #include "game/rewards/SpinWheel.h"
@@ -115,6 +116,7 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
 void RewardSpinUIHandler::AddMoney(int count) {
   if (RewardSpinScript* script = RewardSpinScript::instance()) script->AddMoney(count);
   ShowMoney();
+  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine())) menu->UpdateMoneyText();
 }
 
 void RewardSpinUIHandler::OnCloseClick() {
