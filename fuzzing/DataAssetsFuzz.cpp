@@ -2,7 +2,7 @@
 // trigger lists and the publisher settings. Any JSON value anywhere: warnings, never a throw.
 
 #include "fuzzing/FuzzEngine.h"
-#include "game/achievements/AchievementsData.h"
+#include "game/achievements/AchievementsAsset.h"
 #include "game/ads/ADList.h"
 #include "game/ads/PublisherConfig.h"
 #include "game/profile/Location.h"
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Engine& e = fuzzing::Engine();
   fuzzing::WriteAsset("asset.json", text);
   (void)Location::LoadAll(e, "asset");
-  (void)AchievementsData::Load(e, "asset");
+  (void)LoadAchievementsData(e, "asset");
   for (int location = 0; location < 4; ++location) (void)scenes::FishZones::Load(e, location, "asset");
   (void)ADList::Parse(text);
   (void)PublisherConfig::Parse(text);

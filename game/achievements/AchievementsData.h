@@ -14,12 +14,6 @@ class Engine;
 
 class AchievementsData {
  public:
-  // The achievements of the data asset (resource "achievements"), in asset order, each of the
-  // kind its record names. A missing or unreadable asset is logged and gives an empty list; a
-  // record of an unknown kind keeps its place as an achievement that never counts.
-  static std::shared_ptr<AchievementsData> Load(engine::Engine& engine,
-                                                std::string_view resource = "achievements");
-
   // Listen / Unlisten on every achievement, in list order.
   void ListenAchievementChanges(engine::Engine& engine);
   void UnlistenAchievementChanges(engine::Engine& engine);

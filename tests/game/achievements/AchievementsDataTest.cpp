@@ -1,4 +1,4 @@
-#include "game/achievements/AchievementsData.h"
+#include "game/achievements/AchievementsAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 TEST(AchievementsDataAsset, EveryRecordBecomesItsKindInAssetOrder) {
   engine::Engine e(achievements_test::DataOptions());
-  const auto data = AchievementsData::Load(e);
+  const auto data = LoadAchievementsData(e);
   ASSERT_EQ(data->achievements.size(), 30u);
   std::map<std::string, int> kinds;
   for (const auto& a : data->achievements) kinds[a->KindName()] += 1;
@@ -46,7 +46,7 @@ TEST(AchievementsDataAsset, BrokenRecordsKeepTheirPlace) {
   engine::Engine e(std::move(o));
   auto log = std::make_shared<engine::CaptureLogSink>();
   e.log().AddSink(log);
-  const auto data = AchievementsData::Load(e, "broken");
+  const auto data = LoadAchievementsData(e, "broken");
   ASSERT_EQ(data->achievements.size(), 3u);
   EXPECT_STREQ(data->achievements[1]->KindName(), "Achievement");
   EXPECT_EQ(data->achievements[1]->requireActionCount, 2);
