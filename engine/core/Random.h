@@ -1,6 +1,10 @@
 #pragma once
 // The one random source of a run. Integer ranges exclude the upper bound, float ranges and
 // Value() include both ends; a fixed seed replays a run exactly.
+//
+// The generator's output is fixed by the C++ standard, but the standard library's
+// distributions are not: each library maps a range its own way. Ranges are therefore mapped
+// here, so a seed or a recorded replay gives the same run on every platform.
 
 #include <cstdint>
 #include <random>
@@ -28,6 +32,9 @@ class Random {
   glm::vec3 OnUnitSphere();
 
  private:
+  // A uniform draw in [0, span) for 1 <= span <= 2^32, by rejection so no value is favoured.
+  std::uint32_t Below(std::uint64_t span);
+
   std::mt19937 rng_;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -27,4 +29,19 @@ TEST(Random, ASeedRepeatsTheSequence) {
     differs |= x != c.Value();
   }
   EXPECT_TRUE(differs);
+}
+
+// Worked out independently from the generator's published definition and the rejection
+// mapping; a library that maps ranges its own way would fail here, and so would a replay.
+TEST(Random, RangesMapTheSameOnEveryPlatform) {
+  engine::Random r(5489);
+  std::vector<int> digits;
+  for (int i = 0; i < 6; ++i) digits.push_back(r.Range(0, 10));
+  EXPECT_EQ(digits, (std::vector<int>{2, 2, 4, 5, 4, 1}));
+  EXPECT_EQ(r.Range(INT_MIN, INT_MAX), 1775435781);
+  EXPECT_EQ(r.Range(INT_MIN, INT_MAX), -1198149663);
+  EXPECT_EQ(r.Range(INT_MIN, INT_MAX), 568478650);
+  EXPECT_EQ(r.Value(), 0.8907602429389954f);
+  EXPECT_EQ(r.Value(), 0.9703413844108582f);
+  EXPECT_EQ(r.Value(), 0.08846431970596313f);
 }
