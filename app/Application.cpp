@@ -10,6 +10,9 @@
 #include "app/audio/WaveFileAudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/driver/ReplayFile.h"
+#include "engine/driver/ReplayPlayer.h"
+#include "engine/driver/ReplayRecorder.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/driver/StateReport.h"
 #include "engine/platform/UrlOpener.h"
@@ -20,13 +23,28 @@
 namespace app {
 
 Application::Application(const Options& options) : options_(options) {
+  if (options.replay) {
+    std::ifstream in(*options.replay);
+    std::string why;
+    if (!in) why = "cannot read the replay '" + options.replay->string() + "'";
+    else if (auto file = engine::ReplayFile::Read(in, why)) replay_ = std::make_unique<engine::ReplayFile>(std::move(*file));
+    if (!replay_) {
+      // The engine is still made, so the caller can report the error the usual way.
+      engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
+      startupError_ = options.replay->string() + ": " + why;
+      return;
+    }
+  }
   engine::Engine::Options eo;
-  eo.seed = options.seedGiven ? options.seed : 1;
-  eo.developmentBuild = options.dev;
+  seed_ = replay_ ? replay_->seed : options.seedGiven ? options.seed : 1;
+  eo.seed = seed_;
+  eo.developmentBuild = replay_ ? replay_->dev : options.dev;
   eo.dataDir = options.data;
   engine_ = std::make_unique<engine::Engine>(std::move(eo));
   engine_->log().AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
-  auto prefs = engine::PreferenceStore::Open(options.save, engine_->log());
+  // A replay plays on a copy of the profile it was recorded from, never on a save file.
+  auto prefs = replay_ ? engine::PreferenceStore::InMemory()
+                       : engine::PreferenceStore::Open(options.save, engine_->log());
   // A save that is there but out of reach (locked, unreadable) must not be played over: the
   // run stops before any scene could write to it.
   startupError_ = prefs->refusal();
@@ -39,6 +57,13 @@ Application::Application(const Options& options) : options_(options) {
   }
   engine_->SetSystemLanguage(options.language ? *options.language : DeviceLanguage());
   if (options.language) engine_->prefs().SetString("localization", *options.language);
+  if (replay_) {
+    if (!replay_->language.empty()) engine_->SetSystemLanguage(replay_->language);
+    if (replay_->clockStart)
+      engine::SteppedWallClock::Of(*engine_).Set(
+          engine::WallClock::TimePoint{std::chrono::seconds{*replay_->clockStart}});
+    engine::ReplayPlayer::RestoreStart(*engine_, *replay_);
+  }
   if (options.audioOut)
     engine_->System<engine::AudioSystem>().SetBackend(
         std::make_shared<WaveFileAudioBackend>(*options.audioOut, engine_->log()));
@@ -46,16 +71,30 @@ Application::Application(const Options& options) : options_(options) {
   // The front end's test card is there only when asked for, so the game's build order and
   // scene count stay the game's own.
   if (options.scene == kFrontEndTestScene) RegisterFrontEndTestScene(*engine_);
-  const std::string first = options.scene.value_or(scenes::kFirstScene);
+  const std::string first =
+      replay_ && !replay_->scene.empty() ? replay_->scene : options.scene.value_or(scenes::kFirstScene);
+  if (options.record) {
+    recordFile_ = std::make_unique<std::ofstream>(*options.record, std::ios::trunc);
+    if (!*recordFile_) {
+      startupError_ = "cannot write the replay '" + options.record->string() + "'";
+      return;
+    }
+    recorder_ = std::make_unique<engine::ReplayRecorder>(
+        *engine_, *recordFile_, engine::ReplayRecorder::StartOf(*engine_, seed_, first));
+  }
   if (engine_->scenes().HasScene(first)) engine_->scenes().LoadSceneNow(first);
   if (options.autoplay) {
-    bot_ = std::make_unique<bot::AutoAngler>(*engine_);
+    bot_ = std::make_unique<bot::AutoAngler>(*engine_, bot::Skill::Perfect(),
+                                         seed_);
     // A script makes its own way through the menus; the bot plays the matches it reaches.
     bot_->navigateMenus = !options.script;
   }
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  // The recorder unhooks itself from the engine's input, so it goes first.
+  recorder_.reset();
+}
 
 void Application::BeforeFrame() {
   if (bot_) bot_->BeforeFrame();
@@ -66,8 +105,16 @@ int Application::RunHeadless(std::ostream& out) {
   engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
   engine::ScriptDriver driver(*engine_, out);
   driver.beforeFrame = [this] { BeforeFrame(); };
+  if (recorder_) driver.onDirectCommand = [this](const std::string& line) { recorder_->Command(line); };
   int code = 0;
-  if (options_.script) {
+  if (replay_) {
+    engine::ReplayPlayer player(*engine_, *replay_,
+                                [&driver](const std::string& line) { return driver.ExecuteDirect(line); });
+    if (!player.PlayToEnd()) {
+      std::cerr << "fishing: " << player.error() << '\n';
+      return 2;
+    }
+  } else if (options_.script) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (*options_.script != "-") {
@@ -100,8 +147,20 @@ int Application::RunHeadless(std::ostream& out) {
 int Application::RunWindowed(std::ostream& out, std::ostream& err) {
   FrontEnd frontEnd(*engine_, options_);
   frontEnd.beforeFrame = [this] { BeforeFrame(); };
+  std::unique_ptr<engine::ReplayPlayer> player;
+  std::unique_ptr<engine::ScriptDriver> commands;
+  if (replay_) {
+    commands = std::make_unique<engine::ScriptDriver>(*engine_, out);
+    player = std::make_unique<engine::ReplayPlayer>(
+        *engine_, *replay_, [&commands](const std::string& line) { return commands->ExecuteDirect(line); });
+    frontEnd.replayFrame = [&player] { return player->NextFrame(); };
+  }
   const int code = frontEnd.Run(out, err);
   if (code != 0) return code;
+  if (player && !player->error().empty()) {
+    err << "fishing: " << player->error() << '\n';
+    return 2;
+  }
   if (options_.state) {
     nlohmann::json state = engine::ScriptDriver(*engine_, out).State();
     if (bot_) state["bot"] = bot_->Describe();

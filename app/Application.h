@@ -2,6 +2,8 @@
 // One run of the game: makes the engine context from the options, registers the scenes and
 // drives frames until the run ends.
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +12,8 @@
 
 namespace engine {
 class Engine;
+class ReplayRecorder;
+struct ReplayFile;
 }
 namespace bot {
 class AutoAngler;
@@ -42,7 +46,11 @@ class Application {
   Options options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<bot::AutoAngler> bot_;  // only with --autoplay
+  std::unique_ptr<std::ofstream> recordFile_;           // only with --record
+  std::unique_ptr<engine::ReplayRecorder> recorder_;    // only with --record
+  std::unique_ptr<engine::ReplayFile> replay_;          // only with --replay
   std::string startupError_;
+  std::uint32_t seed_ = 1;
 };
 
 }  // namespace app

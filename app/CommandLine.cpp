@@ -39,6 +39,9 @@ Options:
   --audio-out FILE   write the sound to a .wav file instead of the sound device
   --now "YYYY-MM-DD HH:MM:SS"
                      start the game's calendar at this local time (it then runs on)
+  --record FILE      write a replay: the seed, the starting profile and every input by frame
+  --replay FILE      play a replay back (headless or in the window) on a copy of its profile;
+                     no save file is touched
 
 Window:
   --window WxH       window size in screen points (default 1280x720)
@@ -138,7 +141,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       o.windowWidth = w;
       o.windowHeight = h;
-    } else if (a == "--font" || a == "--audio-out" || a == "--screenshot") {
+    } else if (a == "--font" || a == "--audio-out" || a == "--screenshot" || a == "--record" ||
+               a == "--replay") {
       if (!value(v)) break;
       if (v.empty()) {
         result.error = a + " needs a file name";
@@ -146,6 +150,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       if (a == "--font") o.font = v;
       else if (a == "--audio-out") o.audioOut = v;
+      else if (a == "--record") o.record = v;
+      else if (a == "--replay") o.replay = v;
       else o.screenshot = v;
     } else if (a == "--bench-frames") {
       if (!value(v)) break;
@@ -176,6 +182,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (result.error.empty() && o.script && !o.headless)
     result.error = "--script needs --headless";
+  if (result.error.empty() && o.replay) {
+    // A replay is the whole run: the recording already holds the seed, the options that
+    // shape the simulation, the input and the script's commands.
+    const char* clash = o.record ? "--record" : o.script ? "--script" : o.autoplay ? "--autoplay"
+                        : o.seedGiven ? "--seed" : o.dev ? "--dev" : o.scene ? "--scene"
+                        : !o.clicks.empty() ? "--click" : o.now ? "--now" : nullptr;
+    if (clash) result.error = std::string("--replay plays a recorded run; drop ") + clash;
+  }
   if (result.error.empty() && o.headless) {
     const char* windowOnly = o.screenshot ? "--screenshot"
                              : o.benchFrames ? "--bench-frames"

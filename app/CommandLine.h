@@ -25,6 +25,8 @@ struct Options {
   bool autoplay = false;
   // The local time the game's calendar starts at, instead of the machine's clock.
   std::optional<std::chrono::local_seconds> now;
+  std::optional<std::filesystem::path> record;  // write a replay of this run
+  std::optional<std::filesystem::path> replay;  // play a recorded run instead of live input
 
   // The window's run.
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn

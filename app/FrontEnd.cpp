@@ -263,7 +263,16 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
   lastCounter_ = begin;
 
   if (beforeFrame) beforeFrame();
-  engine_.Step(delta);
+  if (replayFrame) {
+    const std::optional<double> recorded = replayFrame();
+    if (!recorded) {
+      engine_.RequestQuit();
+      return true;
+    }
+    engine_.Step(*recorded);
+  } else {
+    engine_.Step(delta);
+  }
   const auto canvases = engine::ui::DrawList::Build(engine_);
   const auto scene = engine::RenderScene::Collect(engine_);
   const Uint64 simulated = SDL_GetPerformanceCounter();

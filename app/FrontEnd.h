@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <ostream>
 
@@ -42,6 +43,9 @@ class FrontEnd {
 
   // Called before every engine step (the bot plays through it).
   std::function<void()> beforeFrame;
+  // While a replay plays: pushes the next recorded frame's input and gives its length, which
+  // is stepped instead of the real frame time; nullopt ends the run.
+  std::function<std::optional<double>()> replayFrame;
 
   static constexpr double kLongestFrame = 0.25;   // seconds simulated at most per frame
   static constexpr double kShortestFrame = 1e-4;  // a frame is never counted as taking no time

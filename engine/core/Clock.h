@@ -15,6 +15,8 @@ class Clock {
   // Seconds of game time this frame (the fixed step while fixed updates run).
   float deltaTime() const { return inFixedStep_ ? fixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  // The frame's real time exactly as the loop gave it (a replay repeats it to the bit).
+  double unscaledDeltaSeconds() const { return unscaledDelta_; }
   double time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double unscaledTime() const { return unscaledTime_; }
   double fixedTime() const { return fixedTime_; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -71,15 +72,27 @@ int ScriptDriver::Run(std::istream& script, std::ostream& err) {
 }
 
 void ScriptDriver::StepFrames(long long frames) {
+  if (steppingHeld_) return;
   for (long long i = 0; i < frames && !engine_.quitRequested(); ++i) {
     if (beforeFrame) beforeFrame();
     engine_.Step(kFrameStep);
   }
 }
 
+std::string ScriptDriver::ExecuteDirect(const std::string& line) {
+  steppingHeld_ = true;
+  const std::string failure = Execute(line);
+  steppingHeld_ = false;
+  return failure;
+}
+
 std::string ScriptDriver::Execute(const std::string& line) {
   const auto w = Words(line);
   const std::string& cmd = w[0];
+  // These act on the game directly rather than through device events, so a replay must
+  // carry them as they are (clicks by path are seen by the event system, bot's included).
+  static const std::set<std::string, std::less<>> kDirect = {"pref", "load", "clock"};
+  if (onDirectCommand && !steppingHeld_ && kDirect.contains(cmd)) onDirectCommand(line);
   auto need = [&](std::size_t n, const char* usage) -> std::string {
     return w.size() == n ? "" : std::string("usage: ") + usage;
   };

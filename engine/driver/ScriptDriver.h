@@ -27,6 +27,12 @@ class ScriptDriver {
   // Called before every frame the driver steps (the bot plays through it).
   std::function<void()> beforeFrame;
 
+  // Sees each command that acts on the game outside the input model (a click by path, a
+  // preference, a scene load), before it acts: a replay recorder keeps them.
+  std::function<void(const std::string&)> onDirectCommand;
+  // Acts as such a command does, without stepping any frame (a replay steps on its own).
+  std::string ExecuteDirect(const std::string& line);
+
   // The full observable state: the basic state, active UI texts, recent log lines and what
   // the components that matter to play say of themselves.
   nlohmann::json State() const;
@@ -44,6 +50,7 @@ class ScriptDriver {
 
   Engine& engine_;
   std::ostream& out_;
+  bool steppingHeld_ = false;
 };
 
 }  // namespace engine

@@ -52,6 +52,17 @@ bool Input::IsKnownKey(std::string_view key) {
 
 // ---- Feeding ---------------------------------------------------------------------------
 
+void Input::Enqueue(Queued q) {
+  if (liveBlocked_) return;
+  if (onPushed) onPushed(q);
+  queue_.push_back(std::move(q));
+}
+
+void Input::PushRecorded(Queued q) {
+  if (onPushed) onPushed(q);
+  queue_.push_back(std::move(q));
+}
+
 void Input::PushMouseMove(glm::vec2 p) { Enqueue({Queued::Kind::MouseMove, 0, p, {}, 0.f}); }
 void Input::PushMouseDown(glm::vec2 p, int button) {
   Enqueue({Queued::Kind::MouseDown, button, p, {}, 0.f});
@@ -122,6 +133,7 @@ void Input::ClearFrameFlags() {
 }
 
 void Input::BeginFrame() {
+  if (onFrameBegin) onFrameBegin();
   ClearFrameFlags();
   while (!queue_.empty()) {
     if (queue_.front().kind == Queued::Kind::ReleaseAll) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -114,18 +115,27 @@ class Input : public EngineSystem {
 
   void BeginFrame() override;
 
- private:
+  // ---- Recording and replaying -------------------------------------------------------------
+  // One device event as it was pushed, before it is applied.
   struct Queued {
     enum class Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel,
                       KeyDown, KeyUp, Axis, Scroll, ReleaseAll };
-    Kind kind;
+    Kind kind = Kind::MouseMove;
     int id = 0;  // mouse button or finger id
     glm::vec2 position{0.f};
     std::string name;  // key (lower case) or axis
     float value = 0.f;
   };
+  // Sees every event pushed, in order (a replay recorder); called before it is queued.
+  std::function<void(const Queued&)> onPushed;
+  // Sees the start of each frame, before that frame's events are applied.
+  std::function<void()> onFrameBegin;
+  // While a replay plays, the devices are not listened to: only PushRecorded reaches the queue.
+  void SetLiveInputBlocked(bool blocked) { liveBlocked_ = blocked; }
+  void PushRecorded(Queued q);
 
-  void Enqueue(Queued q) { queue_.push_back(std::move(q)); }
+ private:
+  void Enqueue(Queued q);
   void ClearFrameFlags();
   // Applies q unless it changes something that already changed this frame; false to stop.
   bool Apply(const Queued& q);
@@ -135,6 +145,7 @@ class Input : public EngineSystem {
                 std::string_view positiveA, std::string_view positiveB) const;
 
   std::deque<Queued> queue_;
+  bool liveBlocked_ = false;
   std::vector<PointerInputEvent> applied_;
 
   float scrollDelta_ = 0.f;

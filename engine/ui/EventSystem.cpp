@@ -305,6 +305,7 @@ Result EventSystem::CheckTarget(GameObject& object, Action action) {
 
 Result EventSystem::ClickObject(GameObject& object) {
   if (Result r = CheckTarget(object, Action::Click); !r) return r;
+  if (onObjectAction) onObjectAction("click", object);
   Pointer& p = PointerFor(kScriptClickPointerId);
   const glm::vec2 centre = RectTransform::Of(object).screenCenter();
   p.position = centre;
@@ -321,6 +322,7 @@ Result EventSystem::PressObject(GameObject& object) {
                         (held ? " on " + Quoted(*held) : std::string()) + "; release it first");
   }
   if (Result r = CheckTarget(object, Action::Press); !r) return r;
+  if (onObjectAction) onObjectAction("down", object);
   Pointer& p = PointerFor(kScriptPointerId);
   const glm::vec2 centre = RectTransform::Of(object).screenCenter();
   p.position = centre;
@@ -333,6 +335,7 @@ Result EventSystem::ReleaseObject(GameObject& object) {
   if (it == pointers_.end() || !it->second.pressed)
     return Result::Fail("the script pointer is not pressed");
   if (Result r = CheckPlaced(object); !r) return r;
+  if (onObjectAction) onObjectAction("up", object);
   LayoutGroup::LayoutAll(engine_);
   PointerRelease(it->second, RectTransform::Of(object).screenCenter());
   return Result::Ok();

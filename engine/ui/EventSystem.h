@@ -21,6 +21,7 @@
 // lifted, and where it lands decides whether a click follows. These actions use their own
 // pointers and leave Input's state alone.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ class EventSystem : public EngineSystem {
   Event<GameObject&> Clicked;
 
   // ---- Script and test actions -----------------------------------------------------------
+  // Sees each of the three actions below that is about to act ("click", "down", "up"): a
+  // replay recorder keeps them, since they bypass the input model.
+  std::function<void(std::string_view action, GameObject& object)> onObjectAction;
   Result ClickObject(GameObject& object);
   Result PressObject(GameObject& object);    // held on kScriptPointerId until released
   Result ReleaseObject(GameObject& object);  // releases kScriptPointerId over the object

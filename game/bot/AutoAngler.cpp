@@ -128,16 +128,17 @@ Skill Skill::Sloppy() {
   return s;
 }
 
-AutoAngler::AutoAngler(engine::Engine& engine, Skill skill) : engine_(engine), skill_(skill) {}
+AutoAngler::AutoAngler(engine::Engine& engine, Skill skill, std::uint32_t seed)
+    : engine_(engine), skill_(skill), random_(seed) {}
 
 double AutoAngler::Now() const { return engine_.clock().unscaledTime(); }
 
 float AutoAngler::Uniform(float min, float max) {
-  return min >= max ? min : engine_.random().Range(min, max);
+  return min >= max ? min : random_.Range(min, max);
 }
 
 int AutoAngler::UniformInt(int minInclusive, int maxInclusive) {
-  return maxInclusive <= minInclusive ? minInclusive : engine_.random().Range(minInclusive, maxInclusive + 1);
+  return maxInclusive <= minInclusive ? minInclusive : random_.Range(minInclusive, maxInclusive + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -573,7 +574,7 @@ void AutoAngler::Throw(GameController& match) {
     const float half = slider->targetWidth * 0.5f - margin;
     const bool inside = std::abs(handle - slider->targetPos.x) < std::max(half, 0.f);
     if (!inside) return;
-    if (skill_.badThrowChance > 0.f && engine_.random().Value() < skill_.badThrowChance) {
+    if (skill_.badThrowChance > 0.f && random_.Value() < skill_.badThrowChance) {
       // Late: the handle has left the target when the finger comes down.
       throwClickFrame_ = frame_ + reaction + UniformInt(12, 30);
     } else {
@@ -613,7 +614,7 @@ void AutoAngler::Fight(GameController& match) {
   if (lapseUntil_ >= 0 && now >= lapseUntil_) lapseUntil_ = -1;
   if (lapseUntil_ < 0 && skill_.lapsesPerMinute > 0.f) {
     const float chance = skill_.lapsesPerMinute / 60.f * engine_.clock().unscaledDeltaTime();
-    if (engine_.random().Value() < chance) lapseUntil_ = now + Uniform(skill_.lapseMinSeconds, skill_.lapseMaxSeconds);
+    if (random_.Value() < chance) lapseUntil_ = now + Uniform(skill_.lapseMinSeconds, skill_.lapseMaxSeconds);
   }
   if (lapseUntil_ >= 0) return;  // looking elsewhere: the finger stays as it is
 
@@ -649,7 +650,7 @@ void AutoAngler::AnswerHints(GameController& match) {
     if (hints->swipeTurn == 0) right = Drag::Left;
     else if (hints->swipeTurn == 1) right = Drag::Right;
     plannedDrag_ = right;
-    const float roll = skill_.wrongSwipeChance + skill_.missedSwipeChance > 0.f ? engine_.random().Value() : 1.f;
+    const float roll = skill_.wrongSwipeChance + skill_.missedSwipeChance > 0.f ? random_.Value() : 1.f;
     if (roll < skill_.missedSwipeChance) {
       plannedDrag_.reset();
     } else if (roll < skill_.missedSwipeChance + skill_.wrongSwipeChance) {

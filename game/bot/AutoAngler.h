@@ -17,6 +17,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -62,7 +63,10 @@ struct Skill {
 
 class AutoAngler {
  public:
-  explicit AutoAngler(engine::Engine& engine, Skill skill = Skill::Perfect());
+  // The bot draws its reactions from a random source of its own: a player's choices are not
+  // the game's dice, and a replay (which has no bot, only the input it gave) must see the
+  // game draw exactly what it drew in the recorded run.
+  explicit AutoAngler(engine::Engine& engine, Skill skill = Skill::Perfect(), std::uint32_t seed = 1);
 
   // Looks at the screen and acts; once before every frame.
   void BeforeFrame();
@@ -137,6 +141,7 @@ class AutoAngler {
 
   engine::Engine& engine_;
   Skill skill_;
+  engine::Random random_;
   Phase phase_ = Phase::Idle;
   bool finished_ = false;
   Tally tally_;

@@ -46,7 +46,7 @@ std::string Localized(const char* key) {
 // A new player opening the game: an empty store, the first scene, the bot at the controls.
 // Each frame it notes what a test may want to know afterwards.
 struct BotRun {
-  explicit BotRun(bot::Skill skill, std::uint32_t seed = 1) : e(DataOptions(seed)), angler(e, skill) {
+  explicit BotRun(bot::Skill skill, std::uint32_t seed = 1) : e(DataOptions(seed)), angler(e, skill, seed) {
     e.SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(e));
     scenes::RegisterGameScenes(e);
     e.scenes().LoadSceneNow(scenes::kFirstScene);
