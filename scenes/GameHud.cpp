@@ -195,6 +195,11 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   auto* warnLow = ui.Label("WarningLow", root, "warningLowTension", a::kRight, {-100.f, -50.f}, {460.f, 56.f}, 34,
                            TextAnchor::MiddleRight, palette::kTextWarning);
   Hide(warnHigh->gameObject());
+  // Over the middle, where the player looks: what to do with a fish that fights no more.
+  auto* reelPrompt = ui.Label("ReelPrompt", root, "reelPrompt", a::kCenter, {0.f, -120.f}, {760.f, 64.f}, 36,
+                              TextAnchor::MiddleCenter, palette::kTextGold);
+  Hide(reelPrompt->gameObject());
+  menu->reelPrompt = reelPrompt->gameObject();
   Hide(warnLow->gameObject());
 
   // ---- Reel graphic and the fishing button, bottom right. ---------------------------------

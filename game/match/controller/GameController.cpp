@@ -38,6 +38,7 @@
 #include "game/match/fight/TouchController.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
+#include "game/settings/GameSettings.h"
 
 namespace {
 
@@ -158,10 +159,13 @@ void GameController::Update() {
   FishController* fish = fishController.get();
   GameMenuController* menu = gameMenu.get();
   const float health = fish ? fish->health : 0.f;
+  // A fish worn down past zero pulls no more: the tension no longer drifts and no hint comes.
+  const bool fishFights = !fish || !fish->spent();
 
   if (isFlipping && engine().clock().timeScale() == 1.f && rig) rig->FlipBobber(dir);
   if (fish && fish->health <= 0.f) SetTension(0.5f);
   if (!isFishPeck) return;
+  PromptReelingATiredFish();
 
   ShowDistance();
   currentTime += dt;
@@ -174,11 +178,11 @@ void GameController::Update() {
   float pitch;
   if (isFishingButtonDown) {
     if (menu) menu->RotateRotator(rotatorSpeedPlayer);
-    if (health >= 0.f) SetTension(tension() + dt * tensionModifPlayer);
+    if (fishFights) SetTension(tension() + dt * tensionModifPlayer);
     pitch = 1.2f;
   } else {
     if (menu) menu->RotateRotator(rotatorSpeedFish);
-    if (health >= 0.f) SetTension(tension() + dt * tensionModifFish);
+    if (fishFights) SetTension(tension() + dt * tensionModifFish);
     pitch = 0.6f;
   }
   AudioController::PlayReelAudio(pitch);
@@ -218,7 +222,7 @@ void GameController::Update() {
     ShowDistance();
   }
 
-  if (currentTime >= swypeTime && health >= 0.f) {
+  if (currentTime >= swypeTime && fishFights) {
     currentTime = 0.f;
     swipeShowNow = true;
     if (menu) menu->ShowSwipe(false);
@@ -229,6 +233,15 @@ void GameController::Update() {
     swipeShowNow = true;
     if (menu) menu->ShowSwipe(true);
   }
+}
+
+void GameController::PromptReelingATiredFish() {
+  // A tired fish stays where it is until it is reeled in; a player who has let go is told so
+  // after a moment instead of facing a still line with nothing happening.
+  const FishController* fish = fishController.get();
+  const bool waiting = fish && fish->health <= 0.f && !isFishingButtonDown && !swipeShowNow;
+  idleOnTiredFish_ = waiting ? idleOnTiredFish_ + engine().clock().unscaledDeltaTime() : 0.f;
+  if (GameMenuController* menu = gameMenu.get()) SetActive(menu->reelPrompt, idleOnTiredFish_ >= kReelPromptDelay);
 }
 
 engine::Routine GameController::FishMoving() {
@@ -332,6 +345,7 @@ void GameController::SetFishPesk() {
   // The swipe clock counts from the bite, not from a hint of an earlier fight.
   currentTime = 0.f;
   AudioController::PlayCatchingAudio();
+  GameSettings::RumbleIfAllowed(engine(), 0.6f, 0.25f);
   if (auto* cam = engine::Camera::main(engine())) engine::ShakeRotation(cam->transform(), 1.f, 5.f, 5, 5.f, true);
 
   SetTension(startTensionValue);
@@ -376,6 +390,8 @@ void GameController::StopShowSwipe(bool isRightSwipe) {
 
 void GameController::StopFishing(bool result) {
   SetWarnings(false, false);
+  idleOnTiredFish_ = 0.f;
+  if (GameMenuController* menu = gameMenu.get()) SetActive(menu->reelPrompt, false);
   PlayerController* rig = player.get();
   if (!rig || !rig->isFishing || rig->isBobberInRod) return;
 
@@ -394,6 +410,8 @@ void GameController::StopFishing(bool result) {
 
   if (auto* fish = fishController.get()) fish->StopFishing();
 
+  if (result) GameSettings::RumbleIfAllowed(engine(), 0.5f, 0.3f);
+  else if (tension() <= 0.f || tension() >= 1.f) GameSettings::RumbleIfAllowed(engine(), 0.9f, 0.4f);
   if (tension() <= 0.f) {
     ShowMessage("loseFish");
     PauseGame();

@@ -69,6 +69,8 @@ class GameController : public engine::Component {
   // Called by the casting slider, the swipe layer, the HUD and the rig.
   void EndCasting(bool isNiceCasting);
   void StopFishing(bool result);
+  // Shows the "hold to reel in" prompt once a tired fish has waited a moment for the reel.
+  void PromptReelingATiredFish();
   void ShakeBobber();
   void SetBobberAtStartPositionAgain();
   // Judges the hint's answer once: clears swipeShowNow, has the HUD show how it went, and
@@ -183,4 +185,6 @@ class GameController : public engine::Component {
   float _tension = 0.5f;
   bool aiming_ = false;      // the casting slider is up, waiting for the throw
   bool reelingIn_ = false;   // this cast's fight is over and the bobber is coming back
+  float idleOnTiredFish_ = 0.f;  // real seconds a tired fish has waited for the reel
+  static constexpr float kReelPromptDelay = 1.5f;
 };

@@ -1,5 +1,7 @@
 #include "game/match/fight/FishController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <glm/matrix.hpp>
@@ -49,6 +51,7 @@ void FishController::StartFishing() {
   if (engine::GameObject* go = healthSliderGO.get()) go->SetActive(true);
   fishing = true;
   health = 100.f;
+  spent_ = false;
   SetBarValue();
   if (engine::ui::Image* icon = fishStateImage.get()) icon->SetColor(engine::colors::red);
 }
@@ -59,7 +62,10 @@ void FishController::StopFishing() {
 }
 
 void FishController::ChangeHealth(float value) {
-  health -= value;
+  // A tired fish stays at zero, so the bar, its state and the report never show a negative
+  // strength; that it was worn down past zero is what the fight's rules go by (spent()).
+  if (health - value < 0.f) spent_ = true;
+  health = std::max(0.f, health - value);
   SetBarValue();
   engine::ui::Image* icon = fishStateImage.get();
   if (!icon) return;
@@ -103,5 +109,5 @@ void FishController::PlaceOnScreen(engine::GameObject& object, glm::vec2 screen)
 }
 
 std::optional<nlohmann::json> FishController::DescribeState() const {
-  return nlohmann::json{{"health", health}, {"canPull", canPull}, {"fishing", fishing}};
+  return nlohmann::json{{"health", health}, {"spent", spent_}, {"canPull", canPull}, {"fishing", fishing}};
 }

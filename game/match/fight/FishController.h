@@ -27,6 +27,8 @@ class FishController : public engine::Component {
   void StartFishing();
   void StopFishing();
   void ChangeHealth(float value);
+  // True once the fish has been worn down past zero in this fight: it fights no more.
+  bool spent() const { return spent_; }
   // Handler of TouchController::Swiped.
   void SwipeChange();
 
@@ -41,7 +43,7 @@ class FishController : public engine::Component {
   engine::Ref<engine::GameObject> bobber;
   engine::Ref<engine::ui::Slider> FishSlider;      // 0..100
   engine::Ref<engine::ui::Image> fishStateImage;   // red fresh, green tired, gray exhausted
-  float health = 100.f;                            // not clamped; can go below 0
+  float health = 100.f;                            // 0..100; stays at 0 once the fish is tired out
   bool canPull = false;
   engine::Ref<engine::GameObject> healthSliderGO;  // FishSlider's object, on Start
   glm::vec3 fixSlider{0.f, 1.f, 0.f};
@@ -50,6 +52,7 @@ class FishController : public engine::Component {
   bool fishing = false;
 
  private:
+  bool spent_ = false;
   void SetBarValue();
   void FollowBobber();
 

@@ -92,6 +92,7 @@ class GameMenuController : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> poppupTextGOs;  // by pop-up id
   engine::Ref<engine::GameObject> rotator;                     // rect transform of the reel
   engine::Ref<engine::ui::Slider> tensionSlider;               // 0..1
+  engine::Ref<engine::GameObject> reelPrompt;                  // hidden until a tired fish waits for the reel
   engine::Ref<engine::GameObject> tensionSliderGO;             // on Awake, hidden
   engine::Ref<engine::ui::Text> fishingButtonText;
   engine::Ref<Swipes> swipes;

@@ -178,10 +178,33 @@ TEST(GameController, TensionFollowsTheButtonAndIsPinnedOnceTheFishIsSpent) {
   m.e.Step(Match::kFrame);
   EXPECT_NEAR(m.game->tension(), 0.5f - 0.4f / 60, 1e-5f);
 
-  m.fish->health = -1.f;
+  m.fish->health = 1.f;
+  m.fish->ChangeHealth(2.f);  // worn down past zero
   m.game->SetTension(0.7f);
   m.e.Step(Match::kFrame);
   EXPECT_FLOAT_EQ(m.game->tension(), 0.5f);
+}
+
+TEST(GameController, ATiredFishLeftWaitingBringsThePromptToReel) {
+  Match m;
+  m.Hooked();
+  m.fish->health = 1.f;
+  m.fish->ChangeHealth(2.f);
+  ASSERT_EQ(m.fish->health, 0.f);
+  m.game->isFishingButtonDown = false;
+  m.StepUntil([] { return false; }, 1.0);
+  EXPECT_FALSE(m.menu->reelPrompt->activeSelf()) << "a moment first";
+  m.StepUntil([] { return false; }, 1.0);
+  EXPECT_TRUE(m.menu->reelPrompt->activeSelf()) << "then the prompt";
+  EXPECT_GE(m.fish->health, 0.f);
+  m.game->isFishingButtonDown = true;
+  m.e.Step(Match::kFrame);
+  EXPECT_FALSE(m.menu->reelPrompt->activeSelf()) << "gone as soon as the player reels";
+  m.game->isFishingButtonDown = false;
+  m.StepUntil([] { return false; }, 2.0);
+  ASSERT_TRUE(m.menu->reelPrompt->activeSelf());
+  m.game->StopFishing(true);
+  EXPECT_FALSE(m.menu->reelPrompt->activeSelf()) << "and with the fight";
 }
 
 TEST(GameController, LineLimitsLoseTheFishAndPauseTheGame) {
@@ -264,9 +287,10 @@ TEST(GameController, SideHintsComeEverySevenSecondsOfFight) {
   const int second = m.StepUntil([&] { return m.game->swipeShowNow; }, 10);
   EXPECT_NEAR((second + 60) * Match::kFrame, 7.0, 2 * Match::kFrame);
 
-  // A spent fish (health below 0) asks for no more side swipes.
+  // A spent fish (worn down past zero) asks for no more side swipes.
   m.game->swipeShowNow = false;
-  m.fish->health = -1.f;
+  m.fish->health = 1.f;
+  m.fish->ChangeHealth(2.f);
   m.StepUntil([&] { return m.game->swipeShowNow; }, 10);
   EXPECT_FALSE(m.game->swipeShowNow);
 }

@@ -81,6 +81,7 @@ struct Match {
     menu = e.CreateGameObject("HUD")->AddComponent<GameMenuController>();
     menu->warningLowTension = Hidden("WarningLow");
     menu->warningHighTension = Hidden("WarningHigh");
+    menu->reelPrompt = Hidden("ReelPrompt");
     menu->NextLevelButtonGO = Hidden("NextLevel");
     menu->LoseContinueMenuGO = Hidden("LoseContinue");
     engine::GameObject* bar = Hidden("TensionBar");

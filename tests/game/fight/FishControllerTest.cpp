@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -74,7 +76,7 @@ TEST(FishController, ABiteShowsAFreshRedFishAndTheEndHidesTheBar) {
   EXPECT_EQ(s.fish->canPull, canPull);
 }
 
-TEST(FishController, TiresTwoPerSecondOfFightAndKeepsFallingBelowZero) {
+TEST(FishController, TiresTwoPerSecondOfFightAndStopsAtZeroSpent) {
   FishScene s;
   s.fish->currentTime = 0.f;
   s.fish->StartFishing();
@@ -87,15 +89,21 @@ TEST(FishController, TiresTwoPerSecondOfFightAndKeepsFallingBelowZero) {
   EXPECT_EQ(s.bar->value(), 94.f);
 
   s.fish->health = 1.f;
-  s.Run(2.0);
-  EXPECT_EQ(s.fish->health, -3.f);
-  EXPECT_EQ(s.bar->value(), 0.f);  // the bar clamps, the health does not
+  s.Run(1.0);
+  EXPECT_EQ(s.fish->health, 0.f);
+  EXPECT_TRUE(s.fish->spent()) << "worn down past zero";
+  s.Run(1.0);
+  EXPECT_EQ(s.fish->health, 0.f) << "never below zero";
+  EXPECT_EQ(s.bar->value(), 0.f);
   EXPECT_EQ(s.icon->color(), kGray);
 
   // Paused: no tiring.
   s.e.clock().SetTimeScale(0.f);
   s.Run(3.0);
-  EXPECT_EQ(s.fish->health, -3.f);
+  EXPECT_EQ(s.fish->health, 0.f);
+  // A new fight starts fresh.
+  s.fish->StartFishing();
+  EXPECT_FALSE(s.fish->spent());
 }
 
 TEST(FishController, TheFirstTickCanComeOnTheFirstFrameOfAFight) {
@@ -111,6 +119,7 @@ TEST(FishController, EverySwipeCostsTwentyToTwentyNineHealth) {
   s.fish->StartFishing();
   std::set<int> costs;
   for (int i = 0; i < 300; ++i) {
+    s.fish->health = 100.f;
     const float before = s.fish->health;
     s.touch->Swiped.Raise();
     costs.insert(static_cast<int>(before - s.fish->health));
@@ -131,7 +140,7 @@ TEST(FishController, IconTurnsGreenWhenTiredAndGrayWhenExhausted) {
     FishScene s;
     s.fish->StartFishing();
     s.fish->ChangeHealth(c.cost);
-    EXPECT_EQ(s.fish->health, 100.f - c.cost);
+    EXPECT_EQ(s.fish->health, std::max(0.f, 100.f - c.cost));
     EXPECT_EQ(s.icon->color(), c.color) << c.cost;
   }
 }
@@ -152,7 +161,7 @@ TEST(FishController, CanPullAlternatesEveryFrameOnlyWhileTheFishIsTired) {
     expected = !expected;
   }
   EXPECT_EQ(*s.fish->DescribeState(),
-            (nlohmann::json{{"health", s.fish->health}, {"canPull", s.fish->canPull}, {"fishing", true}}));
+            (nlohmann::json{{"health", s.fish->health}, {"spent", false}, {"canPull", s.fish->canPull}, {"fishing", true}}));
 }
 
 TEST(FishController, LetsGoOfTheTouchLayerWhenDestroyed) {
