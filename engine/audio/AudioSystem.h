@@ -48,6 +48,7 @@ class AudioSystem : public EngineSystem {
   // Sends this frame's changes now instead of at the end of the frame.
   void Flush();
 
+  SystemSlot slot() const override { return SystemSlot::Audio; }
   void BeginFrame() override;
   void EndFrame() override;
 

@@ -44,38 +44,72 @@ void Engine::SetPreferenceStore(std::unique_ptr<PreferenceStore> prefs) {
 // ---------------------------------------------------------------------------------------------
 // The frame.
 
+// The whole frame, phase by phase and system by system. The order is written here and only
+// here; a system's slot (EngineSystem.h) says where it belongs, never when it was made.
 void Engine::Step(double realDelta) {
   clock_.BeginFrame(realDelta);
-  ForEachSystem(&EngineSystem::BeginFrame);
+
+  // ---- Begin: the world outside reaches the game ----------------------------------------
+  // Input first: everything after it, Start included, reads this frame's keys and pointers.
+  RunSystems(SystemSlot::Input, &EngineSystem::BeginFrame);
+  // Worker threads' answers before the messages they may post to scene objects.
+  RunSystems(SystemSlot::PlatformPump, &EngineSystem::BeginFrame);
+  RunSystems(SystemSlot::SceneMessages, &EngineSystem::BeginFrame);
+  // Sound changed between frames (by the front end, a test) has played for this frame's time.
+  RunSystems(SystemSlot::Audio, &EngineSystem::BeginFrame);
+  RunSystems(SystemSlot::Other, &EngineSystem::BeginFrame);
   RunPendingStarts();
 
+  // ---- Fixed steps owed (none while the time scale is 0) ---------------------------------
   const int steps = clock_.TakeFixedSteps();
   for (int i = 0; i < steps; ++i) {
     clock_.AdvanceFixedTime();
     clock_.SetInFixedStep(true);
     ForEachLive(&Component::FixedUpdate);
-    ForEachSystem(&EngineSystem::FixedStep);
+    // After FixedUpdate: forces and moves set there act in this very step; trigger and
+    // contact callbacks come from inside it, with the world settled.
+    RunSystems(SystemSlot::Physics, &EngineSystem::FixedStep);
+    RunSystems(SystemSlot::Other, &EngineSystem::FixedStep);
     clock_.SetInFixedStep(false);
   }
 
+  // ---- Update ----------------------------------------------------------------------------
+  // Components enabled by a fixed step's callbacks start before their first Update.
   RunPendingStarts();
   ForEachLive(&Component::Update);
   routines_.Tick();
   delayed_.Tick();
-  ForEachSystem(&EngineSystem::Update);
-  ForEachLive(&Component::LateUpdate);
-  ForEachSystem(&EngineSystem::LateUpdate);
+  RunSystems(SystemSlot::NetworkTime, &EngineSystem::Update);
+  RunSystems(SystemSlot::AdOverlay, &EngineSystem::Update);
+  // The event system after every Start and Update: a listener added there hears this
+  // frame's click. It asks the layout to be current before it hit-tests.
+  RunSystems(SystemSlot::UiEvents, &EngineSystem::Update);
+  // Tweens after the clicks that start them, so a tween begun by a click moves this frame.
+  RunSystems(SystemSlot::Tweens, &EngineSystem::Update);
+  RunSystems(SystemSlot::Other, &EngineSystem::Update);
 
+  // ---- Late update -----------------------------------------------------------------------
+  ForEachLive(&Component::LateUpdate);
+  RunSystems(SystemSlot::Other, &EngineSystem::LateUpdate);
+  // Layout once, after every script and handler of the frame has changed the UI: the draw
+  // list after the frame and the next frame's hit tests read this result.
+  RunSystems(SystemSlot::UiLayout, &EngineSystem::LateUpdate);
+
+  // ---- End: deferred destruction, scene changes ------------------------------------------
   for (auto& t : timedDestroys_)
     if (t.object && clock_.time() >= t.due) {
       Destroy(t.object.get());
       t.object.reset();
     }
   std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
+  // Destruction last: every hook above could still reach what is destroyed this frame.
   FlushDestroys();
   scenes_.ProcessLoads();
   Compact();
-  ForEachSystem(&EngineSystem::EndFrame);
+  // Physics frees the Bullet objects of what was destroyed; audio stops destroyed sources.
+  RunSystems(SystemSlot::Physics, &EngineSystem::EndFrame);
+  RunSystems(SystemSlot::Audio, &EngineSystem::EndFrame);
+  RunSystems(SystemSlot::Other, &EngineSystem::EndFrame);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -125,8 +159,10 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
   systems_.push_back(std::move(system));
 }
 
-void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
-  for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+void Engine::RunSystems(SystemSlot slot, void (EngineSystem::*hook)()) {
+  // By index: a hook may make another system, which joins from the next call on.
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i]->slot() == slot) (systems_[i].get()->*hook)();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,6 +278,7 @@ void Engine::DestroyComponentNow(Component& c) {
   componentsDirty_ = true;
   GameObject& owner = *c.gameObject();
   std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  owner.ForgetLookups();
 }
 
 void Engine::DestroyNow(GameObject& object) {

@@ -2,13 +2,14 @@
 // The engine context: clock, random source, log, preference store, resources, scenes, the
 // object registry and the frame loop. One context per run; tests make their own and step it.
 //
-// The frame contract (Step):
-//   1. the clock advances; systems begin the frame (input settles)
+// The frame contract (Step, which names every phase and system in order):
+//   1. the clock advances; input settles, platform answers and scene messages arrive
 //   2. Start for components enabled since the last frame, before any of their updates
 //   3. fixed steps owed (0.02 s of game time each; none while the time scale is 0):
-//      FixedUpdate, then the systems' fixed step (physics and its trigger/contact callbacks)
-//   4. Update; then routines resume, delayed calls fire, systems update (tweens, particles)
-//   5. LateUpdate, systems' late update
+//      FixedUpdate, then physics and its trigger/contact callbacks
+//   4. Update; then routines resume, delayed calls fire; the event system dispatches the
+//      frame's pointer input; tweens advance
+//   5. LateUpdate; then the UI layout, once, for drawing and the next frame's hit tests
 //   6. deferred destroys (OnDisable, OnDestroy), then a requested scene load, systems end frame
 // Awake runs when a component is added to an active object (after the builder, during a scene
 // build); a component on an inactive object wakes when the object first becomes active.
@@ -156,7 +157,7 @@ class Engine {
   friend class SceneManager;
 
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
-  void ForEachSystem(void (EngineSystem::*hook)());
+  void RunSystems(SystemSlot slot, void (EngineSystem::*hook)());
 
   void OnComponentAttached(Component& component);
   void Awaken(Component& component);

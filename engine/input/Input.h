@@ -113,6 +113,7 @@ class Input : public EngineSystem {
   static const std::vector<std::string>& KeyNames();
   static bool IsKnownKey(std::string_view key);
 
+  SystemSlot slot() const override { return SystemSlot::Input; }
   void BeginFrame() override;
 
   // ---- Recording and replaying -------------------------------------------------------------

@@ -103,6 +103,7 @@ class PhysicsWorld : public EngineSystem {
   void ReleaseConnectedBody(Rigidbody& body);  // the body is being destroyed
   static float EffectiveMass(float mass);
 
+  SystemSlot slot() const override { return SystemSlot::Physics; }
   void FixedStep() override;
   void EndFrame() override;
 

@@ -42,6 +42,7 @@ class NetworkTimeAnswers : public EngineSystem {
   void Post(std::function<void()> answer);
   std::size_t pending() const;
 
+  SystemSlot slot() const override { return SystemSlot::NetworkTime; }
   void Update() override;
 
  private:

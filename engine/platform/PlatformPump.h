@@ -22,6 +22,7 @@ class PlatformPump : public EngineSystem {
   // work runs at the start of every frame for as long as life has an owner.
   void Add(std::weak_ptr<const void> life, std::function<void()> work);
 
+  SystemSlot slot() const override { return SystemSlot::PlatformPump; }
   void BeginFrame() override;
 
  private:

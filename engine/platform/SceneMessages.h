@@ -47,6 +47,7 @@ class SceneMessages : public EngineSystem {
   // Delivers now; returns how many components received it.
   int Send(GameObject& target, std::string_view method, const std::string& argument = {});
 
+  SystemSlot slot() const override { return SystemSlot::SceneMessages; }
   void BeginFrame() override;
 
  private:

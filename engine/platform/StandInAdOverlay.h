@@ -33,6 +33,7 @@ class StandInAdOverlay : public EngineSystem {
   // The close button. Ends the ad as closed early; nothing when no ad is showing.
   void Close();
 
+  SystemSlot slot() const override { return SystemSlot::AdOverlay; }
   void Update() override;
 
  private:

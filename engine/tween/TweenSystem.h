@@ -38,6 +38,7 @@ class TweenSystem : public EngineSystem {
 
   RotationShakes& rotationShakes() { return shakes_; }
 
+  SystemSlot slot() const override { return SystemSlot::Tweens; }
   void Update() override;
 
  private:
