@@ -1,9 +1,16 @@
 #include "engine/scene/GameObject.h"
 
+#include <atomic>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+std::size_t detail::NextComponentTypeId() {
+  static std::atomic<std::size_t> next{0};
+  return ++next;
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Engine::Current().CreateGameObject(std::move(name), parent);
@@ -36,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   engine_->OnComponentAttached(c);
 }
 

@@ -19,6 +19,16 @@ class Component;
 class Engine;
 class Scene;
 
+namespace detail {
+std::size_t NextComponentTypeId();
+// A small number per looked-up type, so that look-ups compare integers, not type names.
+template <class T>
+std::size_t ComponentTypeId() {
+  static const std::size_t id = NextComponentTypeId();
+  return id;
+}
+}  // namespace detail
+
 class GameObject final : public Object {
  public:
   // Creates an object in the active scene of the current engine, under parent if given.
@@ -50,18 +60,20 @@ class GameObject final : public Object {
     return raw;
   }
 
+  // Look-ups are answered from a per-object table by type, filled on first use and emptied
+  // when a component comes or goes, so the frame's look-ups cast nothing.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+    for (const Match& m : MatchesOf<T>())
+      if (m.component->IsAlive()) return static_cast<T*>(m.as);
     return nullptr;
   }
 
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+    for (const Match& m : MatchesOf<T>())
+      if (m.component->IsAlive()) out.push_back(static_cast<T*>(m.as));
     return out;
   }
 
@@ -111,12 +123,34 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
 
+  struct Match {
+    Component* component;
+    void* as;  // the component as the looked-up type
+  };
+  struct Lookup {
+    std::size_t type;
+    std::vector<Match> matches;  // in attach order
+  };
+
+  template <class T>
+  const std::vector<Match>& MatchesOf() const {
+    const std::size_t type = detail::ComponentTypeId<T>();
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return l.matches;
+    Lookup& l = lookups_.emplace_back(Lookup{type, {}});
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) l.matches.push_back(Match{c.get(), t});
+    return l.matches;
+  }
+  void ForgetLookups() { lookups_.clear(); }
+
   Engine* engine_;
   Transform transform_;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -6,14 +6,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
 
 std::vector<CanvasDrawList> DrawList::Build(Engine& engine) {
-  LayoutGroup::LayoutAll(engine);
+  UiLayout::Of(engine).Refresh();
   std::vector<CanvasDrawList> lists;
   UiTree::Walk(engine, [&](const GraphicVisit& v) {
     if (lists.empty() || lists.back().canvas != v.canvas)

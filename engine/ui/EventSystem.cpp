@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -55,9 +55,7 @@ std::string Quoted(const GameObject& o) { return "'" + o.Path() + "'"; }
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-  engine_.System<Input>();  // made first, so its frame always begins before ours runs
-}
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
 // ---- Queries -----------------------------------------------------------------------------
 
@@ -93,7 +91,7 @@ GameObject* EventSystem::pressedObject(int pointerId) const {
 // ---- The frame ---------------------------------------------------------------------------
 
 void EventSystem::Update() {
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   const Input& input = engine_.System<Input>();
   for (const PointerInputEvent& ev : input.pointerEvents()) {
     Pointer& p = PointerFor(ev.pointerId);
@@ -271,7 +269,7 @@ Result EventSystem::CheckTarget(GameObject& object, Action action) {
   if (!CanvasGroup::EffectOn(object).blocksRaycasts)
     return Result::Fail(Quoted(object) +
                         " is not a raycast target (a canvas group above lets the pointer through)");
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   const glm::vec2 centre = RectTransform::Of(object).screenCenter();
   const Screen& screen = engine_.screen();
   if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
@@ -336,7 +334,7 @@ Result EventSystem::ReleaseObject(GameObject& object) {
     return Result::Fail("the script pointer is not pressed");
   if (Result r = CheckPlaced(object); !r) return r;
   if (onObjectAction) onObjectAction("up", object);
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   PointerRelease(it->second, RectTransform::Of(object).screenCenter());
   return Result::Ok();
 }
@@ -365,7 +363,7 @@ Result EventSystem::ReleasePath(std::string_view path) {
 Result EventSystem::PressAt(glm::vec2 screen) {
   Pointer& p = PointerFor(kScriptPointerId);
   if (p.pressed) return Result::Fail("the script pointer is still pressed; release it first");
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   p.position = screen;
   PointerPress(p, screen);
   return Result::Ok();
@@ -374,7 +372,7 @@ Result EventSystem::PressAt(glm::vec2 screen) {
 Result EventSystem::MoveTo(glm::vec2 screen) {
   Pointer& p = PointerFor(kScriptPointerId);
   if (!p.pressed) return Result::Fail("the script pointer is not pressed");
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   PointerMove(p, screen);
   return Result::Ok();
 }
@@ -382,7 +380,7 @@ Result EventSystem::MoveTo(glm::vec2 screen) {
 Result EventSystem::ReleaseAt(glm::vec2 screen) {
   Pointer& p = PointerFor(kScriptPointerId);
   if (!p.pressed) return Result::Fail("the script pointer is not pressed");
-  LayoutGroup::LayoutAll(engine_);
+  UiLayout::Of(engine_).Refresh();
   PointerRelease(p, screen);
   return Result::Ok();
 }

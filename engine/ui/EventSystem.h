@@ -1,7 +1,7 @@
 #pragma once
 // Turns pointer input into UI events, for the window and for scripts alike. Each frame (in the
 // systems' Update, after every Start, so a listener added in Start hears the first click) it
-// replays Input's pointer events of the frame:
+// brings the layout up to date and replays Input's pointer events of the frame:
 //   - a press goes to the top-most raycast target under the pointer (UiTree's order: canvas
 //     sort order, then hierarchy and sibling order) and from there to the first object up the
 //     hierarchy that handles it;
@@ -86,6 +86,7 @@ class EventSystem : public EngineSystem {
   Result MoveTo(glm::vec2 screen);
   Result ReleaseAt(glm::vec2 screen);
 
+  SystemSlot slot() const override { return SystemSlot::UiEvents; }
   void Update() override;
 
  private:

@@ -4,20 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine::ui {
 
-namespace {
-
-int Depth(const GameObject& o) {
-  int d = 0;
-  for (const Transform* t = o.transform().parent(); t; t = t->parent()) ++d;
-  return d;
-}
-
-}  // namespace
-
 void LayoutGroup::LayoutNow() {
+  ++timesLaidOut_;
   std::vector<RectTransform*> children;
   for (Transform* t : transform().children())
     if (t->gameObject().activeSelf() && t->gameObject().IsAlive())
@@ -72,15 +64,43 @@ void LayoutGroup::LayoutNow() {
   }
 }
 
-void LayoutGroup::LayoutAll(Engine& engine) {
-  std::vector<LayoutGroup*> groups;
-  for (LayoutGroup* g : engine.FindObjectsOfType<LayoutGroup>())
-    if (g->isActiveAndEnabled()) groups.push_back(g);
-  // Outer groups first: they size the groups nested inside them.
-  std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
-    return Depth(*a->gameObject()) < Depth(*b->gameObject());
-  });
-  for (LayoutGroup* g : groups) g->LayoutNow();
+void LayoutGroup::OnEnable() {
+  placed_ = false;  // whatever happened while it was off, it places its children anew
+  UiLayout::Of(engine()).Add(*this);
+}
+
+void LayoutGroup::OnDisable() { UiLayout::Of(engine()).Remove(*this); }
+
+void LayoutGroup::Snapshot(std::vector<float>& numbers, std::vector<const void*>& children) const {
+  const glm::vec2 size = RectTransform::Of(*gameObject()).size();
+  numbers.assign({size.x, size.y, padding.left, padding.right, padding.top, padding.bottom, spacing,
+                  static_cast<float>(childAlignment), static_cast<float>(childControlWidth),
+                  static_cast<float>(childControlHeight), static_cast<float>(childForceExpandWidth),
+                  static_cast<float>(childForceExpandHeight), static_cast<float>(reverseArrangement)});
+  children.clear();
+  for (Transform* t : transform().children()) {
+    GameObject& child = t->gameObject();
+    if (!child.activeSelf() || !child.IsAlive()) continue;
+    const RectTransform* rt = child.GetComponent<RectTransform>();
+    children.push_back(rt);  // null until the first placement gives the child a rect
+    if (!rt) continue;
+    const glm::vec3& p = child.transform().localPosition;
+    numbers.insert(numbers.end(), {rt->sizeDelta.x, rt->sizeDelta.y, rt->anchorMin.x, rt->anchorMin.y,
+                                   rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, p.x, p.y});
+  }
+}
+
+bool LayoutGroup::LayoutIfChanged() {
+  std::vector<float> numbers;
+  std::vector<const void*> children;
+  Snapshot(numbers, children);
+  const bool missingRect = std::find(children.begin(), children.end(), nullptr) != children.end();
+  if (placed_ && !missingRect && numbers == placedFrom_ && children == placedChildren_) return false;
+  LayoutNow();
+  // Taken after placing: the children's own fields now hold what the placement gave them.
+  Snapshot(placedFrom_, placedChildren_);
+  placed_ = true;
+  return true;
 }
 
 }  // namespace engine::ui

@@ -1,11 +1,13 @@
 #pragma once
 // Lines up the active children of its object in a row or a column (score tables, button
 // strips): padding inside the rect, spacing between children, children aligned by
-// childAlignment, in sibling order. Children are re-placed every frame (LateUpdate) and
-// whenever anyone reads the UI (the event system's hit tests, the draw list), so re-ordering
-// siblings is enough to re-order the rows.
+// childAlignment, in sibling order. UiLayout re-places the children whenever any of that
+// changed (once a frame, and before anyone reads the UI), so re-ordering siblings is enough to
+// re-order the rows.
 
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/TextAnchor.h"
@@ -34,16 +36,25 @@ class LayoutGroup : public Component {
   bool vertical() const { return vertical_; }
   // Places the children now.
   void LayoutNow();
-  // Every active, enabled group of the engine, outer groups before the groups inside them.
-  static void LayoutAll(Engine& engine);
-
-  void LateUpdate() override { LayoutNow(); }
+  // Places them when anything they are placed by changed since the last placement.
+  bool LayoutIfChanged();
+  // How many times this group has placed its children.
+  std::size_t timesLaidOut() const { return timesLaidOut_; }
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // What the last placement was computed from, and what it left the children at.
+  void Snapshot(std::vector<float>& numbers, std::vector<const void*>& children) const;
+
   bool vertical_;
+  std::vector<float> placedFrom_;
+  std::vector<const void*> placedChildren_;
+  bool placed_ = false;
+  std::size_t timesLaidOut_ = 0;
 };
 
 }  // namespace engine::ui
