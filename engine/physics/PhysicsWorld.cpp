@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
@@ -21,8 +22,9 @@ namespace engine {
 
 namespace {
 
-// Broadphase groups. Static and kinematic bodies only meet dynamic ones; triggers meet nothing
-// in the simulation: their overlaps are asked for after the step.
+// Broadphase groups. Static and kinematic bodies only meet dynamic ones. Triggers are paired by
+// the broadphase with everything (TriggerPairing) but the simulation never collides them:
+// their overlaps are tested after the step, on the broadphase's pairs only.
 constexpr int kDynamicGroup = 1;
 constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
@@ -224,6 +226,63 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Triggers overlap whatever they touch, whatever its group; everything else keeps the groups'
+// rules. Pairs are what a trigger's overlaps are looked for in.
+struct TriggerPairing : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if ((a->m_collisionFilterGroup | b->m_collisionFilterGroup) & kTriggerGroup) return true;
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+           (b->m_collisionFilterGroup & a->m_collisionFilterMask);
+  }
+};
+
+bool IsTriggerObject(const btCollisionObject* o) {
+  return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// The simulation's narrow phase skips trigger pairs: they never push, and their overlaps are
+// measured after the step, at the poses the bodies reached.
+void SkipTriggersNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                              const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (IsTriggerObject(a) || IsTriggerObject(b)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Whether a's bounds now meet what the broadphase last knew of b: the same candidates a query
+// of a's bounds against the broadphase would find.
+bool BoundsMeet(const btCollisionObject* a, const btBroadphaseProxy* b) {
+  btVector3 lo, hi;
+  a->getCollisionShape()->getAabb(a->getWorldTransform(), lo, hi);
+  const auto* leaf = static_cast<const btDbvtProxy*>(b)->leaf;
+  if (!leaf) return TestAabbAgainstAabb2(lo, hi, b->m_aabbMin, b->m_aabbMax);
+  return TestAabbAgainstAabb2(lo, hi, leaf->volume.Mins(), leaf->volume.Maxs());
+}
+
+// The other object's part when its bounds lie wholly inside a trigger box: the overlap is then
+// certain and the narrow phase is not needed. -1 when that cannot be told from bounds alone.
+int PartInsideTriggerBox(const btCollisionObject* trigger, const btCollisionObject* other) {
+  if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return -1;
+  int part = other->getUserIndex();
+  if (part < 0) {  // a body's compound: only a body of one shape names its part this way
+    const auto* compound = static_cast<const btCompoundShape*>(other->getCollisionShape());
+    if (compound->getNumChildShapes() != 1) return -1;
+    part = compound->getChildShape(0)->getUserIndex();
+  }
+  const btVector3 half = static_cast<const btBoxShape*>(trigger->getCollisionShape())->getHalfExtentsWithoutMargin();
+  btVector3 lo, hi;
+  other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
+  const btTransform& pose = trigger->getWorldTransform();
+  for (int corner = 0; corner < 8; ++corner) {
+    const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
+    const btVector3 local = pose.invXform(p);
+    if (std::fabs(local.x()) >= half.x() || std::fabs(local.y()) >= half.y() || std::fabs(local.z()) >= half.z())
+      return -1;
+  }
+  return part;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -234,6 +293,7 @@ struct PhysicsWorld::Impl {
       std::make_unique<btSequentialImpulseConstraintSolver>();
   std::unique_ptr<btDiscreteDynamicsWorld> world = std::make_unique<btDiscreteDynamicsWorld>(
       dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  TriggerPairing triggerPairing;
 
   std::map<std::uint64_t, std::unique_ptr<Entry>> entries;  // by object id: creation order
   std::vector<std::pair<Ref<GameObject>, std::uint64_t>> dirty;
@@ -242,6 +302,11 @@ struct PhysicsWorld::Impl {
   std::set<PairKey> contactPairs;
   Log* log = nullptr;
   std::set<std::uint64_t> warnedChildren;  // colliders already reported as outside their body
+
+  Impl() {
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&triggerPairing);
+    dispatcher->setNearCallback(&SkipTriggersNearCallback);
+  }
 
   ~Impl() {
     for (auto& [id, entry] : entries) Remove(*entry);
@@ -596,25 +661,41 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // The overlaps of this step, from the broadphase's pairs that have a trigger on one side:
+  // bounds first, then the exact shapes at the poses the step left.
   void DetectTriggers(std::vector<PhysicsEvent>& events) {
     std::map<PairKey, TriggerPair> current;
-    for (auto& [id, entry] : entries) {
-      Entry& e = *entry;
-      for (Part& p : e.parts) {
-        if (!p.trigger || !p.object || !p.collider) continue;
-        OverlapCollector overlaps;
-        overlaps.self = p.object.get();
-        world->contactTest(p.object.get(), overlaps);
-        for (auto& [object, index] : overlaps.found) {
-          const auto* other = static_cast<const Entry*>(object->getUserPointer());
-          const Part* op = PartOf(other, index);
-          if (!other || other == &e || !op || !op->collider) continue;
-          if (!e.reportsTriggers() && !other->reportsTriggers()) continue;
-          const bool selfFirst = p.colliderId < op->colliderId;
-          const PairKey key = selfFirst ? PairKey{p.colliderId, op->colliderId} : PairKey{op->colliderId, p.colliderId};
-          current.emplace(key, selfFirst ? TriggerPair{p.collider, op->collider} : TriggerPair{op->collider, p.collider});
-        }
+    auto note = [&](const btCollisionObject* self, const btCollisionObject* other) {
+      const auto* e = static_cast<const Entry*>(self->getUserPointer());
+      const Part* p = PartOf(e, self->getUserIndex());
+      if (!p || !p->collider) return;
+      OverlapCollector overlaps;
+      overlaps.self = self;
+      // A bobber deep inside a zone is the usual case, and the costliest for the narrow phase.
+      if (const int inside = PartInsideTriggerBox(self, other); inside >= 0)
+        overlaps.found.emplace_back(other, inside);
+      else
+        world->contactPairTest(const_cast<btCollisionObject*>(self), const_cast<btCollisionObject*>(other), overlaps);
+      for (auto& [object, index] : overlaps.found) {
+        const auto* oe = static_cast<const Entry*>(object->getUserPointer());
+        const Part* op = PartOf(oe, index);
+        if (!oe || oe == e || !op || !op->collider) continue;
+        if (!e->reportsTriggers() && !oe->reportsTriggers()) continue;
+        const bool selfFirst = p->colliderId < op->colliderId;
+        const PairKey key = selfFirst ? PairKey{p->colliderId, op->colliderId} : PairKey{op->colliderId, p->colliderId};
+        current.emplace(key, selfFirst ? TriggerPair{p->collider, op->collider} : TriggerPair{op->collider, p->collider});
       }
+    };
+    btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      btBroadphaseProxy* pa = pairs[i].m_pProxy0;
+      btBroadphaseProxy* pb = pairs[i].m_pProxy1;
+      const auto* a = static_cast<const btCollisionObject*>(pa->m_clientObject);
+      const auto* b = static_cast<const btCollisionObject*>(pb->m_clientObject);
+      if (!a->getUserPointer() || !b->getUserPointer() || a->getUserPointer() == b->getUserPointer()) continue;
+      // Each trigger looks for what it overlaps, as a query of its own bounds would.
+      if (IsTriggerObject(a) && BoundsMeet(a, pb)) note(a, b);
+      if (IsTriggerObject(b) && BoundsMeet(b, pa)) note(b, a);
     }
     auto emit = [&](PhysicsEvent::Kind kind, const TriggerPair& pair) {
       Collider* a = pair.a.get();

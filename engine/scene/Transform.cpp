@@ -41,8 +41,24 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::mat4 Transform::localToWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                glm::scale(glm::mat4(1.f), localScale);
+  glm::mat4 m;
+  const bool finite = std::isfinite(localPosition.x) && std::isfinite(localPosition.y) &&
+                      std::isfinite(localPosition.z) && std::isfinite(localScale.x) &&
+                      std::isfinite(localScale.y) && std::isfinite(localScale.z);
+  if (finite) {
+    // Translation x rotation x scale written out: the same numbers as the three products (the
+    // terms left out are exact zeros), at a fraction of the cost; the physics asks this of
+    // every body every step.
+    m = glm::mat4_cast(localRotation);
+    m[0] *= localScale.x;
+    m[1] *= localScale.y;
+    m[2] *= localScale.z;
+    m[3] = glm::vec4(localPosition, 1.f);
+  } else {
+    // A broken transform spreads through the whole matrix, as the products spread it.
+    m = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+        glm::scale(glm::mat4(1.f), localScale);
+  }
   return parent_ ? parent_->localToWorld() * m : m;
 }
 
