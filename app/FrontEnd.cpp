@@ -1,7 +1,6 @@
 #include "app/FrontEnd.h"
 
 #include <SDL.h>
-#include <GL/glew.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "app/Controls.h"
 #include "app/FontAtlas.h"
+#include "app/GlFunctions.h"
 #include "app/GlRenderer.h"
 #include "app/GamepadHaptics.h"
 #include "app/InputMapper.h"

@@ -12,7 +12,9 @@ GlProgram::~GlProgram() {
 
 GLuint GlProgram::Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  // Sources are written without their version line: one dialect, put in front here.
+  const char* parts[2] = {kShaderHeader, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -4,11 +4,12 @@
 #include <string>
 #include <unordered_map>
 
-#include <GL/glew.h>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "app/GlFunctions.h"
 
 namespace app {
 
@@ -20,7 +21,8 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
 
   // Compiles and links; false with error() holding the driver's log on failure. Attribute
-  // locations are fixed by the shaders' layout qualifiers.
+  // locations are fixed by the shaders' layout qualifiers. Sources start after the version
+  // line, which is always kShaderHeader's.
   bool Build(const char* vertexSource, const char* fragmentSource);
   const std::string& error() const { return error_; }
 

@@ -25,8 +25,7 @@ constexpr int kMaxLights = 4;
 // and made fainter instead, so the fishing line stays visible far out over the water.
 constexpr float kMinPixels = 1.5f;
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -89,14 +88,12 @@ void main() {
 }
 )";
 
-const char* kColorFragment = R"(#version 330 core
-in vec4 vColor;
+const char* kColorFragment = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-const char* kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* kSkyVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec3 aDirection;
 out vec3 vDirection;
 void main() {
@@ -106,8 +103,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
+const char* kSkyFragment = R"(in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform int uSun;
@@ -125,8 +121,7 @@ void main() {
 }
 )";
 
-const char* kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec4 aPosition;
+const char* kSpriteVertex = R"(layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uTransform;
@@ -140,8 +135,7 @@ void main() {
 )";
 
 // Modes: 0 solid, 1 soft round sprite (splash, snow), 2 streak soft across its width (rain).
-const char* kSpriteFragment = R"(#version 330 core
-in vec4 vColor;
+const char* kSpriteFragment = R"(in vec4 vColor;
 in vec2 vUv;
 uniform int uMode;
 out vec4 fragColor;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include <GL/glew.h>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "app/GlFunctions.h"
 #include "app/GlProgram.h"
 #include "app/GpuMeshCache.h"
 #include "engine/render/RenderScene.h"

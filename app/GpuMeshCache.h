@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <GL/glew.h>
+#include "app/GlFunctions.h"
 
 namespace engine {
 class Mesh;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <backends/imgui_impl_opengl3.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
@@ -65,8 +64,7 @@ const ImVec4 kNoClip(-1e6f, -1e6f, 1e6f, 1e6f);
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-  const ForeignLeakGuard guard;  // the GL backend's loader closes libGL here
-  if (backendReady_) ImGui_ImplOpenGL3_Shutdown();
+  pass_.reset();  // its GL objects go while the context is still current
   if (contextMade_) ImGui::DestroyContext();
 }
 
@@ -93,12 +91,9 @@ bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
     fonts_.Require(text);
   }
   fonts_.RebuildIfNeeded(*io.Fonts);
-  {
-    const ForeignLeakGuard guard;  // the GL backend's loader opens libGL itself
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) return false;
-  }
-  backendReady_ = true;
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  pass_ = std::make_unique<DrawDataPass>();
+  if (!pass_->Init()) return false;
+  pass_->UploadFonts(*io.Fonts);
   return loaded;
 }
 
@@ -115,23 +110,22 @@ float UiRenderer::overlayScale() const { return std::max(0.5f, height_ / 720.f);
 void UiRenderer::BeginFrame(int width, int height, float deltaSeconds) {
   ImGuiIO& io = ImGui::GetIO();
   if (fonts_.needsRebuild()) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
     fonts_.RebuildIfNeeded(*io.Fonts);
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    if (pass_) pass_->UploadFonts(*io.Fonts);
   }
   width_ = static_cast<float>(std::max(1, width));
   height_ = static_cast<float>(std::max(1, height));
   io.DisplaySize = ImVec2(width_, height_);
   io.DisplayFramebufferScale = ImVec2(1, 1);
   io.DeltaTime = std::max(deltaSeconds, 1e-4f);
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
 }
 
 void UiRenderer::Render() {
   ImGui::Render();
   const ForeignLeakGuard guard;  // as for the 3D draws: the driver's lazy set-up
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (pass_)
+    pass_->Render(*ImGui::GetDrawData(), static_cast<int>(width_), static_cast<int>(height_));
 }
 
 void UiRenderer::FillRect(ImDrawList& dl, glm::vec2 min, glm::vec2 max, const Color& colour,

@@ -6,6 +6,7 @@
 // A frame goes: Prepare (collects the characters on screen, rebuilding the font atlas when new
 // ones appear, which must happen outside an ImGui frame), then the Draw calls, then Render.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/DrawDataPass.h"
 #include "app/FontAtlas.h"
 #include "engine/core/Color.h"
 #include "engine/render/RenderScene.h"
@@ -102,7 +104,7 @@ class UiRenderer {
 
   FontAtlas fonts_;
   bool contextMade_ = false;
-  bool backendReady_ = false;
+  std::unique_ptr<DrawDataPass> pass_;
   float width_ = 1280, height_ = 720;
   std::unordered_map<const engine::ui::Graphic*, const engine::ui::Selectable*> selectables_;
 };

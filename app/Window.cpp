@@ -1,8 +1,7 @@
 #include "app/Window.h"
 
-#include <GL/glew.h>
-
 #include "app/ForeignLeakGuard.h"
+#include "app/GlFunctions.h"
 
 namespace app {
 
@@ -32,10 +31,10 @@ bool Window::Open(const std::string& title, int widthPoints, int heightPoints, b
   }
   sdlStarted_ = true;
 
+  // OpenGL ES 3.0, as on phones and in browsers: one set of shaders and calls everywhere.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -51,22 +50,14 @@ bool Window::Open(const std::string& title, int widthPoints, int heightPoints, b
   fullscreen_ = fullscreen;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error_ = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+    error_ = std::string("cannot get an OpenGL ES 3.0 context: ") + SDL_GetError();
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  glewExperimental = GL_TRUE;
-  const GLenum glew = glewInit();
-  // GLEW asks for the GLX extension string, which a core context on a Wayland-less EGL
-  // path does not have; that error is harmless when the entry points did load.
-  if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
-    error_ = std::string("cannot load OpenGL: ") +
-             reinterpret_cast<const char*>(glewGetErrorString(glew));
+  std::string missing;
+  if (!LoadGlFunctions(&missing)) {
+    error_ = "the OpenGL ES driver has no " + missing;
     return false;
-  }
-  // glewInit can leave a GL_INVALID_ENUM behind on core profiles; clear it so that the
-  // renderer's own checks start clean.
-  while (glGetError() != GL_NO_ERROR) {
   }
   SetVsync(vsync);
   RefreshSize();

@@ -1,7 +1,8 @@
 #pragma once
-// The game's one window with its OpenGL 3.3 core context (through GLEW). Sizes come in two
-// units: points, which SDL's window and mouse events use, and pixels of the drawable, which
-// the renderer and engine.screen() use; on a high-DPI display one point covers several pixels.
+// The game's one window with its OpenGL ES 3.0 context (entry points through SDL). Sizes come
+// in two units: points, which SDL's window and mouse events use, and pixels of the drawable,
+// which the renderer and engine.screen() use; on a high-DPI display one point covers several
+// pixels.
 
 #include <string>
 
@@ -17,7 +18,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Opens the window and makes its context current; false with error() set when the video
-  // system, the window, the context or GLEW cannot be had.
+  // system, the window, the context or its entry points cannot be had.
   bool Open(const std::string& title, int widthPoints, int heightPoints, bool fullscreen,
             bool vsync);
   const std::string& error() const { return error_; }

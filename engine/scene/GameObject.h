@@ -65,7 +65,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const Match& m : MatchesOf<T>())
-      if (m.component->IsAlive()) return static_cast<T*>(m.as);
+      if (m.object->IsAlive()) return static_cast<T*>(m.as);
     return nullptr;
   }
 
@@ -73,7 +73,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const Match& m : MatchesOf<T>())
-      if (m.component->IsAlive()) out.push_back(static_cast<T*>(m.as));
+      if (m.object->IsAlive()) out.push_back(static_cast<T*>(m.as));
     return out;
   }
 
@@ -124,9 +124,10 @@ class GameObject final : public Object {
   void OnParentChanged();
 
   struct Match {
-    Component* component;
-    void* as;  // the component as the looked-up type
+    const Object* object;  // the component, for its life
+    void* as;              // the component as the looked-up type
   };
+  static const Object* AsObject(const Component* component);
   struct Lookup {
     std::size_t type;
     std::vector<Match> matches;  // in attach order
@@ -139,7 +140,7 @@ class GameObject final : public Object {
       if (l.type == type) return l.matches;
     Lookup& l = lookups_.emplace_back(Lookup{type, {}});
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) l.matches.push_back(Match{c.get(), t});
+      if (auto* t = dynamic_cast<T*>(c.get())) l.matches.push_back(Match{AsObject(c.get()), t});
     return l.matches;
   }
   void ForgetLookups() { lookups_.clear(); }
