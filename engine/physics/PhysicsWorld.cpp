@@ -49,9 +49,19 @@ btTransform Pose(const glm::vec3& position, const glm::quat& rotation) {
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// The linear part of the world matrix, as localToWorld has it: every step asks this of every
+// physical object, and the translations are not needed for it.
+glm::mat3 WorldLinear(const Transform& t) {
+  glm::mat3 m = glm::mat3_cast(t.localRotation);
+  m[0] *= t.localScale.x;
+  m[1] *= t.localScale.y;
+  m[2] *= t.localScale.z;
+  return t.parent() ? WorldLinear(*t.parent()) * m : m;
+}
+
 glm::vec3 LossyScale(const Transform& t) {
-  const glm::mat4 m = t.localToWorld();
-  return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+  const glm::mat3 m = WorldLinear(t);
+  return {glm::length(m[0]), glm::length(m[1]), glm::length(m[2])};
 }
 
 float Extent(float v) { return std::isfinite(v) ? std::max(std::fabs(v), kMinExtent) : kMinExtent; }
@@ -260,16 +270,11 @@ bool BoundsMeet(const btCollisionObject* a, const btBroadphaseProxy* b) {
   return TestAabbAgainstAabb2(lo, hi, leaf->volume.Mins(), leaf->volume.Maxs());
 }
 
-// The other object's part when its bounds lie wholly inside a trigger box: the overlap is then
-// certain and the narrow phase is not needed. -1 when that cannot be told from bounds alone.
-int PartInsideTriggerBox(const btCollisionObject* trigger, const btCollisionObject* other) {
-  if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return -1;
-  int part = other->getUserIndex();
-  if (part < 0) {  // a body's compound: only a body of one shape names its part this way
-    const auto* compound = static_cast<const btCompoundShape*>(other->getCollisionShape());
-    if (compound->getNumChildShapes() != 1) return -1;
-    part = compound->getChildShape(0)->getUserIndex();
-  }
+// The other object's parts when its bounds lie wholly inside a trigger box: the overlap is
+// then certain and the narrow phase is not needed. False when that cannot be told from bounds.
+bool PartsInsideTriggerBox(const btCollisionObject* trigger, const btCollisionObject* other,
+                           std::vector<std::pair<const btCollisionObject*, int>>& found) {
+  if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
   const btVector3 half = static_cast<const btBoxShape*>(trigger->getCollisionShape())->getHalfExtentsWithoutMargin();
   btVector3 lo, hi;
   other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
@@ -278,9 +283,17 @@ int PartInsideTriggerBox(const btCollisionObject* trigger, const btCollisionObje
     const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
     const btVector3 local = pose.invXform(p);
     if (std::fabs(local.x()) >= half.x() || std::fabs(local.y()) >= half.y() || std::fabs(local.z()) >= half.z())
-      return -1;
+      return false;
   }
-  return part;
+  if (other->getUserIndex() >= 0) {
+    found.emplace_back(other, other->getUserIndex());
+    return true;
+  }
+  // A body's compound: every shape of it is inside.
+  const auto* compound = static_cast<const btCompoundShape*>(other->getCollisionShape());
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    found.emplace_back(other, compound->getChildShape(i)->getUserIndex());
+  return true;
 }
 
 }  // namespace
@@ -669,18 +682,18 @@ struct PhysicsWorld::Impl {
       const auto* e = static_cast<const Entry*>(self->getUserPointer());
       const Part* p = PartOf(e, self->getUserIndex());
       if (!p || !p->collider) return;
+      // Scenery resting where it was placed stays quiet: zones touching each other or the
+      // water need no narrow phase at all.
+      const auto* oe = static_cast<const Entry*>(other->getUserPointer());
+      if (!e->reportsTriggers() && !oe->reportsTriggers()) return;
       OverlapCollector overlaps;
       overlaps.self = self;
       // A bobber deep inside a zone is the usual case, and the costliest for the narrow phase.
-      if (const int inside = PartInsideTriggerBox(self, other); inside >= 0)
-        overlaps.found.emplace_back(other, inside);
-      else
+      if (!PartsInsideTriggerBox(self, other, overlaps.found))
         world->contactPairTest(const_cast<btCollisionObject*>(self), const_cast<btCollisionObject*>(other), overlaps);
       for (auto& [object, index] : overlaps.found) {
-        const auto* oe = static_cast<const Entry*>(object->getUserPointer());
         const Part* op = PartOf(oe, index);
-        if (!oe || oe == e || !op || !op->collider) continue;
-        if (!e->reportsTriggers() && !oe->reportsTriggers()) continue;
+        if (oe == e || !op || !op->collider) continue;
         const bool selfFirst = p->colliderId < op->colliderId;
         const PairKey key = selfFirst ? PairKey{p->colliderId, op->colliderId} : PairKey{op->colliderId, p->colliderId};
         current.emplace(key, selfFirst ? TriggerPair{p->collider, op->collider} : TriggerPair{op->collider, p->collider});
