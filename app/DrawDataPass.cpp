@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include <imgui.h>
 
@@ -23,29 +22,18 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(in vec2 vUv;
+const char* kTexturedFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-  const GLuint shader = glCreateShader(kind);
-  const char* parts[2] = {kShaderHeader, source};
-  glShaderSource(shader, 2, parts, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1));
-  glGetShaderInfoLog(shader, length, nullptr, log.data());
-  error = std::string("UI shader: ") + log.data();
-  glDeleteShader(shader);
-  return 0;
-}
+const char* kFlatFragment = R"(in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
 
 // The vertex layout from a vertex of the buffer on: the base vertex ES 3.0 cannot pass to a
 // draw call is given by where the attributes start instead.
@@ -67,32 +55,17 @@ DrawDataPass::~DrawDataPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ebo_) glDeleteBuffers(1, &ebo_);
-  if (program_) glDeleteProgram(program_);
 }
 
 bool DrawDataPass::Init() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error_);
-  if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, error_);
-  if (!fs) {
-    glDeleteShader(vs);
+  if (!textured_.Build(kVertex, kTexturedFragment)) {
+    error_ = "UI " + textured_.error();
     return false;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error_ = "UI program does not link";
+  if (!flat_.Build(kVertex, kFlatFragment)) {
+    error_ = "UI " + flat_.error();
     return false;
   }
-  projection_ = glGetUniformLocation(program_, "uProjection");
-  texture_ = glGetUniformLocation(program_, "uTexture");
-
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -123,6 +96,23 @@ void DrawDataPass::UploadFonts(ImFontAtlas& atlas) {
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
 }
 
+void DrawDataPass::SplitRuns(const ImDrawList& list, const ImDrawCmd& cmd) {
+  runs_.clear();
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+  const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+  const auto onWhite = [&](ImDrawIdx i) {
+    return vertices[i].uv.x == white.x && vertices[i].uv.y == white.y;
+  };
+  for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+    const bool flat = onWhite(indices[t]) && onWhite(indices[t + 1]) && onWhite(indices[t + 2]);
+    if (!runs_.empty() && runs_.back().flat == flat)
+      runs_.back().count += 3;
+    else
+      runs_.push_back(Run{cmd.IdxOffset + t, 3, flat});
+  }
+}
+
 void DrawDataPass::Render(const ImDrawData& data, int width, int height) {
   if (width <= 0 || height <= 0 || data.CmdListsCount == 0) return;
   glViewport(0, 0, width, height);
@@ -136,11 +126,14 @@ void DrawDataPass::Render(const ImDrawData& data, int width, int height) {
   // ImGui's pixels (origin top-left, y down) to clip space.
   const float l = data.DisplayPos.x, r = data.DisplayPos.x + data.DisplaySize.x;
   const float t = data.DisplayPos.y, b = data.DisplayPos.y + data.DisplaySize.y;
-  const float projection[16] = {2.f / (r - l), 0, 0, 0, 0, 2.f / (t - b), 0, 0, 0, 0, -1.f, 0,
-                                (r + l) / (l - r), (t + b) / (b - t), 0, 1.f};
-  glUseProgram(program_);
-  glUniformMatrix4fv(projection_, 1, GL_FALSE, projection);
-  glUniform1i(texture_, 0);
+  const glm::mat4 projection(2.f / (r - l), 0, 0, 0, 0, 2.f / (t - b), 0, 0, 0, 0, -1.f, 0,
+                             (r + l) / (l - r), (t + b) / (b - t), 0, 1.f);
+  flat_.Use();
+  flat_.Set("uProjection", projection);
+  textured_.Use();
+  textured_.Set("uProjection", projection);
+  textured_.Set("uTexture", 0);
+  bool flatInUse = false;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -173,9 +166,16 @@ void DrawDataPass::Render(const ImDrawData& data, int width, int height) {
         PointAttributes(pointedAt);
       }
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.GetTexID())));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
+      SplitRuns(list, cmd);
+      for (const Run& run : runs_) {
+        if (run.flat != flatInUse) {
+          flatInUse = run.flat;
+          (flatInUse ? flat_ : textured_).Use();
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count),
+                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.first * sizeof(ImDrawIdx)));
+      }
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -281,12 +281,12 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
   if (!minimised_) {
     engine::StandInAdOverlay* ad = ShowingAd(engine_);
     const std::string caption = ad ? ad->Caption() : std::string();
-    ui_->Prepare(canvases, scene);
+    ui_->Prepare(canvases, scene, engine_, width, height);
     ui_->Require(caption);
-    renderer_->Draw(scene, width, height, engine_.clock().unscaledTime());
+    renderer_->Draw(scene, width, height, engine_.clock().unscaledTime(), ui_->veil());
     ui_->BeginFrame(width, height, static_cast<float>(delta));
     ui_->DrawWorldTexts(scene);
-    ui_->DrawCanvases(canvases, engine_);
+    ui_->DrawCanvases(canvases);
     if (ad)
       adClose_ = ui_->DrawAdOverlay(caption, input_->mousePixels(),
                                     input_->mouseHeld() || adPress_);

@@ -44,6 +44,7 @@ uniform vec3 uEye;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform vec4 uVeil;
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -83,7 +84,7 @@ void main() {
     float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     rgb = mix(rgb, uFogColor, f);
   }
-  vColor = vec4(rgb, alpha);
+  vColor = vec4(mix(rgb, uVeil.rgb, uVeil.a), alpha);
   gl_Position = uViewProj * world;
 }
 )";
@@ -109,6 +110,7 @@ uniform vec3 uHorizon;
 uniform int uSun;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDirection);
@@ -117,7 +119,7 @@ void main() {
     float s = max(dot(d, uSunDir), 0.0);
     c += uSunColor * (pow(s, 600.0) * 0.8 + pow(s, 16.0) * 0.12);
   }
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(mix(c, uVeil.rgb, uVeil.a), 1.0);
 }
 )";
 
@@ -125,10 +127,11 @@ const char* kSpriteVertex = R"(layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uTransform;
+uniform vec4 uVeil;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-  vColor = aColor;
+  vColor = vec4(mix(aColor.rgb, uVeil.rgb, uVeil.a), aColor.a);
   vUv = aUv;
   gl_Position = uTransform * aPosition;
 }
@@ -203,7 +206,8 @@ bool GlRenderer::Init() {
   return true;
 }
 
-void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, double seconds) {
+void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, double seconds,
+                      const engine::Color& veil) {
   // The GL driver sets itself up lazily on the first draws and keeps that until it is
   // unloaded, by which time the leak checker can no longer see who holds it.
   const ForeignLeakGuard guard;
@@ -214,8 +218,21 @@ void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, d
   const engine::Camera* camera = scene.camera;
   const bool solid = camera && camera->clearFlags == engine::Camera::ClearFlags::SolidColor;
   const engine::Color clear = solid ? camera->backgroundColor : engine::colors::black;
-  glClearColor(clear.r, clear.g, clear.b, 1.f);
+  const float a = std::clamp(veil.a, 0.f, 1.f);
+  glClearColor(glm::mix(clear.r, veil.r, a), glm::mix(clear.g, veil.g, a), glm::mix(clear.b, veil.b, a), 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Hidden behind the UI: the clear was the whole picture.
+  if (a >= 1.f) {
+    meshes_.EndFrame();
+    stats_.meshesCached = meshes_.size();
+    stats_.meshUploads = meshes_.uploads();
+    return;
+  }
+  const glm::vec4 veilUniform(veil.r, veil.g, veil.b, a);
+  for (GlProgram* p : {&meshProgram_, &skyProgram_, &spriteProgram_}) {
+    p->Use();
+    p->Set("uVeil", veilUniform);
+  }
 
   View view;
   if (camera) {

@@ -31,7 +31,10 @@ class GlRenderer {
   const std::string& error() const { return error_; }
 
   // Draws the frame into the whole drawable (width x height pixels). seconds animates water.
-  void Draw(const engine::RenderScene& scene, int width, int height, double seconds);
+  // veil is a flat colour the UI lays over the whole view: it is mixed into every colour drawn
+  // here by its alpha (at 1 nothing is drawn but the veil's colour).
+  void Draw(const engine::RenderScene& scene, int width, int height, double seconds,
+            const engine::Color& veil = engine::Color(0.f, 0.f, 0.f, 0.f));
 
   struct Stats {
     int drawCalls = 0;

@@ -98,11 +98,58 @@ bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
 }
 
 void UiRenderer::Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
-                         const engine::RenderScene& scene) {
+                         const engine::RenderScene& scene, engine::Engine& engine, int width,
+                         int height) {
   for (const auto& canvas : canvases)
     for (const auto& item : canvas.items)
       if (item.text) fonts_.Require(item.text->text());
   for (const auto& text : scene.texts) fonts_.Require(text.text);
+  selectables_.clear();
+  for (const auto* s : engine.FindObjectsOfType<engine::ui::Selectable>())
+    if (const engine::ui::Graphic* g = s->target()) selectables_[g] = s;
+  cover_ = FindCover(canvases, width, height);
+}
+
+UiRenderer::Cover UiRenderer::FindCover(const std::vector<engine::ui::CanvasDrawList>& canvases,
+                                        int width, int height) const {
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  for (std::size_t c = canvases.size(); c-- > 0;) {
+    const auto& items = canvases[c].items;
+    for (std::size_t i = items.size(); i-- > 0;) {
+      const engine::ui::DrawItem& item = items[i];
+      // A flat rectangle only: no text, no shape from a sprite's name, no radial fill, no state
+      // cue or greying of a widget, one colour at all four corners.
+      if (item.text || item.vertices.size() != 4 || selectables_.count(item.graphic)) continue;
+      if (item.image && (!item.image->sprite.empty() ||
+                         item.image->type == engine::ui::Image::Type::Filled))
+        continue;
+      const Color colour = item.vertices[0].color;
+      bool flat = colour.a > 0.002f;
+      for (const auto& v : item.vertices) flat = flat && v.color == colour;
+      if (!flat) continue;
+      // Square to the screen and over all of it.
+      const auto& k = item.corners;
+      const bool square = std::abs(k[0].x - k[1].x) < 0.01f && std::abs(k[2].x - k[3].x) < 0.01f &&
+                          std::abs(k[1].y - k[2].y) < 0.01f && std::abs(k[0].y - k[3].y) < 0.01f;
+      const engine::ui::Rect& r = item.screenRect;
+      if (!square || r.x > 0.f || r.y > 0.f || r.x + r.width < w || r.y + r.height < h) continue;
+      Cover cover{c, i, colour};
+      if (cover.colour.a >= 0.999f) cover.colour.a = 1.f;
+      return cover;
+    }
+  }
+  return {};
+}
+
+void UiRenderer::TintBeneath(ImDrawList& dl, const Color& veil) {
+  const auto mix = [&](ImU32 col, int shift, float to) {
+    const float v = static_cast<float>((col >> shift) & 0xFF) / 255.f;
+    const float out = v + (to - v) * veil.a;
+    return static_cast<ImU32>(std::clamp(out, 0.f, 1.f) * 255.f + 0.5f) << shift;
+  };
+  for (ImDrawVert& v : dl.VtxBuffer)
+    v.col = mix(v.col, IM_COL32_R_SHIFT, veil.r) | mix(v.col, IM_COL32_G_SHIFT, veil.g) |
+            mix(v.col, IM_COL32_B_SHIFT, veil.b) | (v.col & IM_COL32_A_MASK);
 }
 
 float UiRenderer::overlayScale() const { return std::max(0.5f, height_ / 720.f); }
@@ -148,15 +195,21 @@ UiRenderer::Frame UiRenderer::FrameOf(const engine::ui::DrawItem& item) const {
 
 // ---- Canvases -------------------------------------------------------------------------------
 
-void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& canvases,
-                              engine::Engine& engine) {
-  selectables_.clear();
-  for (const auto* s : engine.FindObjectsOfType<engine::ui::Selectable>())
-    if (const engine::ui::Graphic* g = s->target()) selectables_[g] = s;
-
+void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& canvases) {
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-  for (const auto& canvas : canvases) {
-    for (const auto& item : canvas.items) {
+  const bool veiled = cover_.colour.a > 0.f;
+  for (std::size_t c = 0; c < canvases.size(); ++c) {
+    const auto& canvas = canvases[c];
+    for (std::size_t i = 0; i < canvas.items.size(); ++i) {
+      const auto& item = canvas.items[i];
+      const bool beneath = veiled && (c < cover_.canvas || (c == cover_.canvas && i < cover_.item));
+      // Under an opaque layer nothing shows; under a translucent one the tint is laid on
+      // what was drawn so far, in place of the layer.
+      if (beneath && cover_.colour.a >= 1.f) continue;
+      if (veiled && c == cover_.canvas && i == cover_.item) {
+        if (cover_.colour.a < 1.f) TintBeneath(dl, cover_.colour);
+        continue;
+      }
       if (item.color.a <= 0.002f && item.vertices.empty()) continue;
       const auto found = selectables_.find(item.graphic);
       const bool selectable = found != selectables_.end();
@@ -392,7 +445,7 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
 
 void UiRenderer::DrawWorldTexts(const engine::RenderScene& scene) {
   const engine::Camera* camera = scene.camera;
-  if (!camera || scene.texts.empty()) return;
+  if (!camera || scene.texts.empty() || cover_.colour.a >= 1.f) return;
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const float fov = glm::radians(std::clamp(camera->fieldOfView, 1e-3f, 179.f));
   const float focal = height_ * 0.5f / std::tan(fov * 0.5f);

@@ -43,15 +43,20 @@ class UiRenderer {
   bool Init(const std::optional<FontAtlas::FontFile>& font, const std::filesystem::path& dataDir);
   const FontAtlas& fonts() const { return fonts_; }
 
-  // Everything drawn this frame must have passed through here (or Require) first.
+  // Everything drawn this frame must have passed through here (or Require) first, before
+  // the 3D pass, which takes veil() from here.
   void Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
-               const engine::RenderScene& scene);
+               const engine::RenderScene& scene, engine::Engine& engine, int width, int height);
+  // The colour the top-most full-screen flat layer of the UI lays over everything beneath it
+  // (alpha 0 when there is no such layer, 1 when it hides everything). The 3D pass and the UI
+  // below the layer draw this tint into their own colours, and the layer itself is not filled:
+  // on a software rasteriser one full-screen blend costs as much as the whole HUD.
+  engine::Color veil() const { return cover_.colour; }
   void Require(std::string_view text) { fonts_.Require(text); }
 
   void BeginFrame(int width, int height, float deltaSeconds);
-  // The canvases, bottom first; selectables' states come from the engine.
-  void DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& canvases,
-                    engine::Engine& engine);
+  // The canvases, bottom first, as Prepare saw them.
+  void DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& canvases);
   // World texts over the 3D view and under the UI, facing the camera.
   void DrawWorldTexts(const engine::RenderScene& scene);
 
@@ -102,7 +107,17 @@ class UiRenderer {
   void FillRect(ImDrawList& dl, glm::vec2 min, glm::vec2 max, const engine::Color& colour,
                 float rounding = 0.f);
 
+  struct Cover {
+    std::size_t canvas = 0, item = 0;
+    engine::Color colour{0.f, 0.f, 0.f, 0.f};
+  };
+  Cover FindCover(const std::vector<engine::ui::CanvasDrawList>& canvases, int width,
+                  int height) const;
+  // Lays the veil over everything already in the list.
+  static void TintBeneath(ImDrawList& dl, const engine::Color& veil);
+
   FontAtlas fonts_;
+  Cover cover_;
   bool contextMade_ = false;
   std::unique_ptr<DrawDataPass> pass_;
   float width_ = 1280, height_ = 720;
