@@ -2,11 +2,16 @@
 // Multicast callbacks. Handlers run in the order they were attached. A handler removed while
 // the event is being raised is not called afterwards (its owner may be gone); one attached
 // while it is being raised waits for the next raise. Raising with no handlers does nothing.
+//
+// A component keeps what it connects as ScopedConnection members: each ends its attachment
+// when it goes, so no handler outlives the object it calls into, and nothing needs undoing by
+// hand in OnDestroy. A scoped connection may outlive its event (the other object went first).
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,12 +23,66 @@ struct Connection {
   explicit operator bool() const { return id != 0; }
 };
 
+// One attachment, ended when this goes (or on Disconnect). Move-only.
+class ScopedConnection {
+ public:
+  ScopedConnection() = default;
+  ~ScopedConnection() { Disconnect(); }
+  ScopedConnection(ScopedConnection&& other) noexcept
+      : life_(std::move(other.life_)), end_(std::move(other.end_)) {}
+  ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+    if (this != &other) {
+      Disconnect();
+      life_ = std::move(other.life_);
+      end_ = std::move(other.end_);
+    }
+    return *this;
+  }
+  ScopedConnection(const ScopedConnection&) = delete;
+  ScopedConnection& operator=(const ScopedConnection&) = delete;
+
+  // Ends the attachment now; nothing when it has ended already or its event is gone.
+  void Disconnect() {
+    if (!life_.expired() && end_) end_();
+    life_.reset();
+    end_ = nullptr;
+  }
+  bool connected() const { return !life_.expired() && end_ != nullptr; }
+
+ private:
+  template <class...>
+  friend class Event;
+  ScopedConnection(std::weak_ptr<const void> life, std::function<void()> end)
+      : life_(std::move(life)), end_(std::move(end)) {}
+
+  std::weak_ptr<const void> life_;  // the event's: expired once the event is destroyed
+  std::function<void()> end_;
+};
+
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() = default;
+  // A copy has handlers of its own, and a life of its own for scoped connections to watch.
+  Event(const Event& other) : slots_(other.slots_), nextId_(other.nextId_), live_(other.live_) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      slots_ = other.slots_;
+      nextId_ = other.nextId_;
+      live_ = other.live_;
+    }
+    return *this;
+  }
+
   Connection Connect(Handler handler) { return Attach(std::move(handler), nullptr, {}); }
+
+  // Attaches handler for as long as the returned object lives.
+  [[nodiscard]] ScopedConnection ConnectScoped(Handler handler) {
+    const Connection c = Connect(std::move(handler));
+    return ScopedConnection(life_, [this, c] { Disconnect(c); });
+  }
 
   // Attaches owner->fn; Disconnect(owner, fn) removes it again, like "-=" on a delegate.
   template <class T>
@@ -116,6 +175,7 @@ class Event {
   std::uint64_t nextId_ = 0;
   std::size_t live_ = 0;
   int depth_ = 0;
+  std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 
 }  // namespace engine
