@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/match/FishZone.h"
+#include "game/match/catalog/FishZone.h"
 #include "scenes/FishZones.h"
 #include "tests/game/scenes/SceneFixture.h"
 
