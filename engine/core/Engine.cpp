@@ -15,7 +15,8 @@ Engine::Engine(Options options)
     : previous_(current),
       random_(options.seed),
       prefs_(options.prefs ? std::move(options.prefs) : PreferenceStore::InMemory()),
-      resources_(options.dataDir),
+      resources_(options.files ? ResourceStore(std::move(options.files))
+                               : ResourceStore(options.dataDir)),
       developmentBuild_(options.developmentBuild),
       routines_(*this),
       delayed_(clock_),

@@ -45,7 +45,10 @@ class Engine {
   struct Options {
     std::uint32_t seed = 1;
     bool developmentBuild = false;
-    std::filesystem::path dataDir = "data";
+    // The game's data: the front end's file source, or plain files under dataDir; neither
+    // means no data (most unit tests need none).
+    std::shared_ptr<const FileSource> files;
+    std::filesystem::path dataDir;
     std::unique_ptr<PreferenceStore> prefs;  // an in-memory store when empty
   };
 

@@ -1,8 +1,5 @@
 #include "engine/storage/ResourceStore.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 
 namespace {
@@ -17,43 +14,44 @@ bool SafeName(std::string_view name) {
   return true;
 }
 
-}  // namespace
-
-ResourceStore::ResourceStore(std::filesystem::path root) { SetRoot(std::move(root)); }
-
-void ResourceStore::SetRoot(std::filesystem::path root) {
-  std::error_code ec;
-  auto canonical = std::filesystem::weakly_canonical(root, ec);
-  root_ = ec ? std::move(root) : std::move(canonical);
+std::shared_ptr<const FileSource> SourceFor(const std::filesystem::path& root) {
+  if (root.empty()) return std::make_shared<EmptyFileSource>();
+  return std::make_shared<DirectoryFileSource>(root);
 }
 
-std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view name) const {
+}  // namespace
+
+ResourceStore::ResourceStore(const std::filesystem::path& root) : files_(SourceFor(root)) {}
+
+ResourceStore::ResourceStore(std::shared_ptr<const FileSource> files)
+    : files_(files ? std::move(files) : std::make_shared<EmptyFileSource>()) {}
+
+std::optional<std::string> ResourceStore::FileOf(std::string_view name) const {
   if (!SafeName(name)) return std::nullopt;
   for (const char* ext : {"", ".txt", ".json", ".csv"}) {
-    std::filesystem::path candidate = root_ / std::string(name);
+    std::string candidate(name);
     candidate += ext;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-    // A symbolic link inside data/ must not lead out of it either.
-    const auto real = std::filesystem::canonical(candidate, ec);
-    if (ec) continue;
-    const auto rel = real.lexically_relative(root_);
-    if (rel.empty() || *rel.begin() == "..") continue;
-    return real;
+    if (files_->Exists(candidate)) return candidate;
   }
   return std::nullopt;
 }
 
-bool ResourceStore::Exists(std::string_view name) const { return Resolve(name).has_value(); }
+bool ResourceStore::Exists(std::string_view name) const { return FileOf(name).has_value(); }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view name) const {
-  const auto file = Resolve(name);
+  const auto file = FileOf(name);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return files_->Read(*file);
+}
+
+std::optional<std::string> ResourceStore::LoadBytes(std::string_view name) const {
+  if (!SafeName(name)) return std::nullopt;
+  return files_->Read(name);
+}
+
+std::vector<std::string> ResourceStore::List(std::string_view folder) const {
+  if (!folder.empty() && !SafeName(folder)) return {};
+  return files_->List(folder);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/storage/DataFields.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/ResourceStore.h"
+#include "support/MemoryFileSource.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
@@ -276,6 +277,28 @@ TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
   EXPECT_EQ(store.LoadText("Localization/English"), "key,text\n");
   for (const char* bad : {"../secret", "/etc/passwd", "Localization/../../secret", "link", "", "a\\b"})
     EXPECT_FALSE(store.LoadText(bad).has_value()) << bad;
+}
+
+TEST(ResourceStore, ReadsThroughTheFrontEndsFileSourceAndKeepsBadNamesFromIt) {
+  auto files = std::make_shared<testsupport::MemoryFileSource>();
+  files->files = {{"Localization/English.txt", "key,text\n"},
+                  {"Localization/Russian.txt", "ключ,текст\n"},
+                  {"locations.json", "[]"},
+                  {"Fonts/face.ttc", std::string("\0\1bytes", 7)}};
+  engine::ResourceStore store(files);
+  EXPECT_EQ(store.LoadText("Localization/Russian"), "ключ,текст\n");
+  EXPECT_EQ(store.LoadText("locations"), "[]");
+  EXPECT_EQ(store.LoadBytes("Fonts/face.ttc")->size(), 7u);
+  EXPECT_FALSE(store.LoadText("Localization/German"));
+  EXPECT_EQ(store.List("Localization"), (std::vector<std::string>{"English.txt", "Russian.txt"}));
+
+  files->asked.clear();
+  for (const char* bad : {"../secret", "/etc/passwd", "Fonts/../../x", "", "a\\b"}) {
+    EXPECT_FALSE(store.LoadText(bad)) << bad;
+    EXPECT_FALSE(store.LoadBytes(bad)) << bad;
+  }
+  EXPECT_TRUE(store.List("../").empty());
+  EXPECT_TRUE(files->asked.empty()) << files->asked.front();
 }
 
 }  // namespace
