@@ -39,7 +39,8 @@ Application::Application(const Options& options) : options_(options) {
   seed_ = replay_ ? replay_->seed : options.seedGiven ? options.seed : 1;
   eo.seed = seed_;
   eo.developmentBuild = replay_ ? replay_->dev : options.dev;
-  eo.dataDir = options.data;
+  // Plain files on the desktop; a phone build hands its asset reader in here instead.
+  eo.files = std::make_shared<engine::DirectoryFileSource>(options.data);
   engine_ = std::make_unique<engine::Engine>(std::move(eo));
   engine_->log().AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
   // A replay plays on a copy of the profile it was recorded from, never on a save file.

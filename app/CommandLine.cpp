@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/DataDirectory.h"
 #include "game/profile/PrefsEx.h"
 
 namespace app {
@@ -15,6 +16,11 @@ bool ParseNumber(const std::string& text, T& out) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+std::string DefaultDataText() {
+  const auto search = DataDirectory::Find(DataDirectory::ExecutableDirectory());
+  return search.found ? search.found->string() : "none found";
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -24,12 +30,14 @@ A casual 3D fishing game.
 
 Options:
   --help             show this text and exit
+  --version          show the game's version and exit
   --headless         run without a window, at a fixed step of 1/60 s per frame
   --frames N         stop after N frames
   --seed N           seed the random source (a run with the same seed repeats itself)
   --save FILE        the save file (default: )" +
          DefaultSavePath().string() + R"()
-  --data DIR         the game data directory (default: the data/ folder of the build)
+  --data DIR         the game data directory (default: )" +
+         DefaultDataText() + R"()
   --lang NAME        play in this language: English, Russian or ChineseSimplified
   --dev              development build: starting money, all locations open, debug panels
   --state            print the observable state as one JSON line after the last frame
@@ -57,11 +65,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
   o.save = DefaultSavePath();
-#ifdef FISHING_DEFAULT_DATA_DIR
-  o.data = FISHING_DEFAULT_DATA_DIR;
-#else
-  o.data = "data";
-#endif
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -74,6 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     std::string v;
     if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--dev") o.dev = true;
     else if (a == "--state") o.state = true;
@@ -102,6 +106,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.save = v;
     } else if (a == "--data") {
       if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--data needs a directory";
+        break;
+      }
       o.data = v;
     } else if (a == "--lang") {
       if (!value(v)) break;
@@ -198,8 +206,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                                             : nullptr;
     if (windowOnly) result.error = std::string(windowOnly) + " needs the window; drop --headless";
   }
-  if (result.error.empty() && !std::filesystem::is_directory(o.data))
-    result.error = "data directory '" + o.data.string() + "' does not exist";
+  // Asking for the help or the version needs no data.
+  if (!result.error.empty() || o.help || o.version) return result;
+  if (!o.data.empty()) {
+    if (!std::filesystem::is_directory(o.data))
+      result.error = "data directory '" + o.data.string() + "' does not exist";
+    return result;
+  }
+  const auto search = DataDirectory::Find(DataDirectory::ExecutableDirectory());
+  if (search.found) o.data = *search.found;
+  else result.error = DataDirectory::NotFoundMessage(search);
   return result;
 }
 

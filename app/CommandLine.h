@@ -12,12 +12,13 @@ namespace app {
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<long long> frames;  // stop after this many frames
   std::uint32_t seed = 0;
   bool seedGiven = false;
   std::filesystem::path save;       // the preference store file
-  std::filesystem::path data;       // the data directory
+  std::filesystem::path data;       // the data directory: --data, else where it was found
   bool dev = false;                 // development build: debug money, open locations, panels
   bool state = false;               // print the state line after the last frame
   std::optional<std::string> language;

@@ -1,18 +1,27 @@
 #include "app/FontAtlas.h"
 
+#ifdef FISHING_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <fstream>
+#include <iterator>
 
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include "app/ForeignLeakGuard.h"
-#include <iterator>
+#include "engine/storage/ResourceStore.h"
 
 namespace app {
 
 namespace {
 
+bool Readable(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+#ifdef FISHING_HAVE_FONTCONFIG
 // A face that fontconfig offers for `family` and that really has Chinese characters (a
 // fontconfig without any CJK font happily answers with DejaVu Sans).
 std::optional<FontAtlas::FontFile> MatchCjk(FcConfig* config, const char* family) {
@@ -44,20 +53,8 @@ std::optional<FontAtlas::FontFile> MatchCjk(FcConfig* config, const char* family
   return found;
 }
 
-bool Readable(const std::filesystem::path& p) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(p, ec);
-}
-
-}  // namespace
-
-std::optional<FontAtlas::FontFile> FontAtlas::Find(
-    const std::optional<std::filesystem::path>& setting) {
-  if (setting) {
-    if (!Readable(*setting)) return std::nullopt;
-    return FontFile{*setting, 0, setting->filename().string()};
-  }
-  std::optional<FontFile> found;
+std::optional<FontAtlas::FontFile> FromFontconfig() {
+  std::optional<FontAtlas::FontFile> found;
   const ForeignLeakGuard guard;
   if (FcInit()) {
     FcConfig* config = FcConfigGetCurrent();
@@ -68,18 +65,48 @@ std::optional<FontAtlas::FontFile> FontAtlas::Find(
       found.reset();
     }
   }
+  return found;
+}
+#endif
+
+}  // namespace
+
+std::optional<FontAtlas::FontFile> FontAtlas::Find(
+    const std::optional<std::filesystem::path>& setting, const engine::ResourceStore* resources) {
+  if (setting) {
+    if (!Readable(*setting)) return std::nullopt;
+    return FontFile{*setting, 0, setting->filename().string(), {}};
+  }
+  std::optional<FontFile> found;
+#ifdef FISHING_HAVE_FONTCONFIG
+  found = FromFontconfig();
+#endif
+  if (!found && resources) found = FromResources(*resources);
   if (!found) {
     const std::filesystem::path debian = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-    if (Readable(debian)) found = FontFile{debian, 0, "WenQuanYi Micro Hei"};
+    if (Readable(debian)) found = FontFile{debian, 0, "WenQuanYi Micro Hei", {}};
   }
   return found;
 }
 
-bool FontAtlas::Load(const std::optional<FontFile>& file) {
+std::optional<FontAtlas::FontFile> FontAtlas::FromResources(const engine::ResourceStore& resources) {
+  if (!resources.files().Exists(kBundledFont)) return std::nullopt;
+  FontFile f;
+  f.family = "WenQuanYi Micro Hei";
+  f.resource = kBundledFont;
+  return f;
+}
+
+bool FontAtlas::Load(const std::optional<FontFile>& file, const engine::ResourceStore* resources) {
   file_ = file;
   data_.clear();
   dirty_ = true;
   if (!file) return false;
+  if (!file->resource.empty()) {
+    const auto bytes = resources ? resources->LoadBytes(file->resource) : std::nullopt;
+    if (bytes) data_.assign(bytes->begin(), bytes->end());
+    return !data_.empty();
+  }
   std::ifstream in(file->path, std::ios::binary);
   if (!in) return false;
   data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

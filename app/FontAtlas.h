@@ -2,7 +2,8 @@
 // The one font of every text the player reads, baked into Dear ImGui's atlas for exactly the
 // characters the game shows. The rod names are Chinese and the game speaks Russian, so the
 // font must cover CJK and Cyrillic: WenQuanYi Micro Hei (or Noto Sans CJK) found through
-// fontconfig, or a file named by --font.
+// fontconfig, or a file named by --font. The install carries the font among the game's data,
+// so a build without fontconfig (a phone, a browser) reads it through the resource store.
 //
 // Baking every CJK character would take seconds and hundreds of megabytes; instead the atlas
 // holds Latin, Cyrillic and punctuation, every character of the language files, and any
@@ -17,6 +18,10 @@
 
 #include <imgui.h>
 
+namespace engine {
+class ResourceStore;
+}
+
 namespace app {
 
 class FontAtlas {
@@ -25,15 +30,22 @@ class FontAtlas {
     std::filesystem::path path;
     int index = 0;       // face inside a collection (.ttc)
     std::string family;  // as fontconfig names it, for messages
+    std::string resource;  // set when the font is the data's own: read through the store
   };
 
   // The font for the game: the setting if given, else a CJK-capable face from fontconfig,
-  // else the well-known Debian path of WenQuanYi Micro Hei. Nothing when none is readable.
-  static std::optional<FontFile> Find(const std::optional<std::filesystem::path>& setting);
+  // else the one the game's data carries, else the well-known Debian path of WenQuanYi
+  // Micro Hei. Nothing when none is readable.
+  static std::optional<FontFile> Find(const std::optional<std::filesystem::path>& setting,
+                                      const engine::ResourceStore* resources = nullptr);
+  // The font that the game's data carries, when it has one.
+  static std::optional<FontFile> FromResources(const engine::ResourceStore& resources);
 
-  // Reads the font file; false (and the atlas falls back to ImGui's built-in Latin font) when
-  // it cannot be read.
-  bool Load(const std::optional<FontFile>& file);
+  // Reads the font (a data font through resources); false (and the atlas falls back to
+  // ImGui's built-in Latin font) when it cannot be read.
+  bool Load(const std::optional<FontFile>& file, const engine::ResourceStore* resources = nullptr);
+
+  static constexpr const char* kBundledFont = "Fonts/wqy-microhei.ttc";
   bool hasFont() const { return !data_.empty(); }
   const std::optional<FontFile>& file() const { return file_; }
 

@@ -103,7 +103,7 @@ bool FrontEnd::Open(std::ostream& err) {
     return false;
   }
   ui_ = std::make_unique<UiRenderer>();
-  if (!ui_->Init(FontAtlas::Find(options_.font), options_.data)) {
+  if (!ui_->Init(FontAtlas::Find(options_.font, &engine_.resources()), engine_.resources())) {
     if (options_.font)
       err << "fishing: cannot read the font '" << options_.font->string()
           << "'; texts show in the built-in Latin font\n";

@@ -69,26 +69,23 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
-                      const std::filesystem::path& dataDir) {
+                      const engine::ResourceStore& resources) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   contextMade_ = true;
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  const bool loaded = fonts_.Load(font);
+  const bool loaded = fonts_.Load(font, &resources);
   fonts_.RequireRange(0x20, 0x7E);
   fonts_.RequireRange(0xA0, 0xFF);
   fonts_.RequireRange(0x400, 0x45F);   // Cyrillic
   fonts_.RequireRange(0x2010, 0x2027); // dashes, quotes, ellipsis
   fonts_.RequireRange(0x2190, 0x2193); // arrows (the help overlay)
   fonts_.Require("×·•€₽¥→←↑↓✓");
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Localization", ec)) {
-    if (entry.path().extension() != ".txt") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fonts_.Require(text);
+  for (const std::string& file : resources.List("Localization")) {
+    if (!file.ends_with(".txt")) continue;
+    if (const auto text = resources.LoadBytes("Localization/" + file)) fonts_.Require(*text);
   }
   fonts_.RebuildIfNeeded(*io.Fonts);
   pass_ = std::make_unique<DrawDataPass>();

@@ -27,6 +27,7 @@ struct ImFont;
 
 namespace engine {
 class Engine;
+class ResourceStore;
 }
 
 namespace app {
@@ -40,7 +41,7 @@ class UiRenderer {
 
   // With the GL context current. The font is read here; texts of every language file under
   // dataDir/Localization go into the atlas from the start.
-  bool Init(const std::optional<FontAtlas::FontFile>& font, const std::filesystem::path& dataDir);
+  bool Init(const std::optional<FontAtlas::FontFile>& font, const engine::ResourceStore& resources);
   const FontAtlas& fonts() const { return fonts_; }
 
   // Everything drawn this frame must have passed through here (or Require) first, before

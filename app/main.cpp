@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Version.h"
 #include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::cout << app::UsageText();
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::cout << app::VersionText() << "\n";
     return 0;
   }
   app::Application application(parsed.options);

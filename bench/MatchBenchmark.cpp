@@ -30,7 +30,7 @@ struct BotRun {
   static engine::Engine::Options Options(std::uint32_t seed) {
     engine::Engine::Options o;
     o.seed = seed;
-    o.dataDir = FISHING_DEFAULT_DATA_DIR;
+    o.dataDir = FISHING_SOURCE_DATA_DIR;
     return o;
   }
 

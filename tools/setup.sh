@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libimgui-dev libstb-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <imgui.h>
 
 #include "app/FontAtlas.h"
+#include "engine/storage/ResourceStore.h"
+#include "support/MemoryFileSource.h"
 
 namespace {
 
@@ -50,6 +55,30 @@ TEST(FontAtlas, BakesRequiredCharactersAndRebuildsOnlyForNewOnes) {
   EXPECT_NE(fonts.FontFor(16)->FindGlyphNoFallback(u'竿'), nullptr);
   // Large text draws from the larger bake, small text from the smaller.
   EXPECT_NE(fonts.FontFor(12), fonts.FontFor(40));
+}
+
+TEST(FontAtlas, TheFontTheDataCarriesLoadsThroughTheResourceStore) {
+  const auto found = FontAtlas::Find(std::nullopt);
+  if (!found) GTEST_SKIP() << "no CJK font installed";
+  std::ifstream in(found->path, std::ios::binary);
+  auto files = std::make_shared<testsupport::MemoryFileSource>();
+  files->files[FontAtlas::kBundledFont] =
+      std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const engine::ResourceStore resources(files);
+
+  const auto bundled = FontAtlas::FromResources(resources);
+  ASSERT_TRUE(bundled);
+  EXPECT_EQ(bundled->resource, FontAtlas::kBundledFont);
+  EXPECT_FALSE(FontAtlas::FromResources(engine::ResourceStore(std::filesystem::path())));
+
+  ImGuiContextScope context;
+  FontAtlas fonts;
+  ASSERT_TRUE(fonts.Load(bundled, &resources));
+  fonts.Require("钓鱼");
+  ASSERT_TRUE(fonts.RebuildIfNeeded(*ImGui::GetIO().Fonts));
+  EXPECT_NE(fonts.FontFor(20)->FindGlyphNoFallback(u'钓'), nullptr);
+  // Without the store to read it from, the data's font is no font.
+  EXPECT_FALSE(FontAtlas().Load(bundled));
 }
 
 TEST(FontAtlas, WithoutAFontFileFallsBackToTheBuiltInLatinFont) {

@@ -11,20 +11,11 @@
 #include "engine/core/Engine.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/GameScenes.h"
+#include "support/TempDir.h"
 
 namespace profile_test {
 
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::temp_directory_path() /
-           ("fishing-profile-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using TempDir = testsupport::TempDir;
 
 // One start of the app: an engine on the given store with the game's scenes and data.
 struct AppRun {
