@@ -47,8 +47,16 @@ TEST(InstalledGame, RunsFromAnotherFolderWithoutDataAndPlaysATournamentToTheEnd)
             std::string::npos)
       << help.out;
 
+  // The end-to-end bot tests' tournament: the script picks the match, the bot fishes.
   const std::string script =
-      "click MenuCanvas/TournamentButton\n"
+      "frames 2\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "frames 1\n"
+      "click MenuCanvas/LocationScreen/Location0\n"
+      "frames 1\n"
+      "click MenuCanvas/LevelScreen/Levels/Level1\n"
       "wait 330\n";
   const auto run = RunCommand(game + " --headless --autoplay --seed 7 --state --script - --save " +
                                   Quoted(dir.path / "save.db"),
