@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
+#include "support/TournamentScript.h"
 
 using testsupport::RunGame;
 
@@ -88,20 +89,7 @@ TEST(Autoplay, WithoutTheFlagNobodyPlays) {
 TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
   const auto save = testsupport::FreshSavePath("whole-tournament");
   // The script picks the match; the bot fishes through the long wait, as a person would.
-  const std::string script =
-      "frames 1\n"
-      "click Vesta_Canvas/HomePanel/StartButton\n"
-      "wait 5\n"
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "click MenuCanvas/DailyRewardPanel/CollectButton\n"  // a new player's first day
-      "click MenuCanvas/MainScreen/TournamentButton\n"
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "frames 1\n"
-      "click MenuCanvas/LocationScreen/Location0\n"
-      "frames 1\n"
-      "click MenuCanvas/LevelScreen/Levels/Level1\n"
-      "wait 330\n"
-      "state\n";
+  const std::string script = testsupport::kWholeTournamentScript;
   const auto r = RunGame("--headless --autoplay --seed 7 --state --script - --save " + save.string(), script);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   // The last line is --state's, which adds what the bot did.
