@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "engine/core/FloatText.h"
 #include <cstdio>
 #include <vector>
 
@@ -36,18 +38,12 @@ std::string Shortest(F value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";  // also turns -0 into "0"
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return "0";
-  std::string text(buf, end);
-  // to_chars picks exponent form for large integers ("1e+06"); plain digits read better up to
-  // the point where a float stops being exact.
+  std::string text = FloatText(value);
+  // The shortest text takes exponent form for large integers ("1e+06"); plain digits read
+  // better up to the point where a float stops being exact.
   const double magnitude = std::fabs(static_cast<double>(value));
-  if (text.find('e') != std::string::npos && magnitude >= 1 && magnitude < 1e15) {
-    char fixed[64];
-    const auto r = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
-    if (r.ec == std::errc()) text.assign(fixed, r.ptr);
-  }
+  if (text.find('e') != std::string::npos && magnitude >= 1 && magnitude < 1e15)
+    text = FixedFloatText(value);
   return FixExponent(text);
 }
 
@@ -185,10 +181,8 @@ std::string FormatArg::Text(std::string_view format) const {
     if (format.empty()) return NumberText(*f);
     if (std::isnan(*f)) return FormatNumber(0.0, format, false);
     if (std::isinf(*f)) return FormatNumber(static_cast<double>(*f), format, false);
-    // from_chars, not stod: stod throws on the text of a subnormal float.
-    const std::string shortest = NumberText(*f);
-    double d = static_cast<double>(*f);
-    std::from_chars(shortest.data(), shortest.data() + shortest.size(), d);
+    // Read back strictly, not with stod: stod throws on the text of a subnormal float.
+    const double d = ParseDouble(NumberText(*f)).value_or(static_cast<double>(*f));
     return FormatNumber(d, format, false);
   }
   const double d = std::get<double>(value_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FloatText.h"
 #include "engine/driver/StateReport.h"
 #include "engine/platform/PublisherActivity.h"
 #include "engine/input/Input.h"
@@ -26,8 +27,10 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 bool ParseDouble(const std::string& text, double& out) {
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+  const auto value = engine::ParseDouble(text);
+  if (!value || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 bool ParseInt(const std::string& text, long long& out) {
