@@ -156,6 +156,7 @@ int Application::RunWindowed(std::ostream& out, std::ostream& err) {
         *engine_, *replay_, [&commands](const std::string& line) { return commands->ExecuteDirect(line); });
     frontEnd.replayFrame = [&player] { return player->NextFrame(); };
   }
+  frontEnd.afterLifecycleEvent = afterLifecycleEvent;
   const int code = frontEnd.Run(out, err);
   if (code != 0) return code;
   if (player && !player->error().empty()) {

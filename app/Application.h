@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ class Application {
   int RunWindowed(std::ostream& out, std::ostream& err);
 
   static constexpr double kFrameStep = 1.0 / 60.0;
+
+  // Called by the window's run once a life-cycle event was handled (tests stop there).
+  std::function<void(AppLifecycle::Event)> afterLifecycleEvent;
 
  private:
   Options options_;

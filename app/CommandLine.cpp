@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/AppLifecycle.h"
 #include "app/DataDirectory.h"
 #include "game/profile/PrefsEx.h"
 
@@ -58,6 +59,8 @@ Window:
   --screenshot FILE  write the last frame drawn as a PNG (after --frames N, default 30)
   --bench-frames N   draw N frames as fast as possible, then print frame-time percentiles
   --click X,Y@K      click at window point X,Y (from the top left) on frame K; repeatable
+  --app-event NAME@K send a phone's life-cycle event on frame K: background, foreground,
+                     terminating, low-memory or context-lost; repeatable
 )";
 }
 
@@ -169,6 +172,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       o.benchFrames = n;
+    } else if (a == "--app-event") {
+      if (!value(v)) break;
+      const std::size_t at = v.find('@');
+      Options::InjectedAppEvent event;
+      if (at != std::string::npos) event.name = v.substr(0, at);
+      if (at == std::string::npos || !AppLifecycle::Parse(event.name) ||
+          !ParseNumber(v.substr(at + 1), event.frame) || event.frame < 0) {
+        result.error = "--app-event needs NAME@FRAME, NAME one of background, foreground, "
+                       "terminating, low-memory, context-lost; not '" + v + "'";
+        break;
+      }
+      o.appEvents.push_back(event);
     } else if (a == "--click") {
       if (!value(v)) break;
       Options::InjectedClick click;
@@ -202,6 +217,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const char* windowOnly = o.screenshot ? "--screenshot"
                              : o.benchFrames ? "--bench-frames"
                              : !o.clicks.empty() ? "--click"
+                             : !o.appEvents.empty() ? "--app-event"
                              : o.fullscreen ? "--fullscreen"
                                             : nullptr;
     if (windowOnly) result.error = std::string(windowOnly) + " needs the window; drop --headless";

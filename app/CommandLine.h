@@ -45,6 +45,13 @@ struct Options {
     long long frame = 0;
   };
   std::vector<InjectedClick> clicks;
+  // Life-cycle events a phone would send ("background", "foreground", "terminating",
+  // "low-memory", "context-lost"), pushed through SDL's queue on frame `frame`.
+  struct InjectedAppEvent {
+    std::string name;
+    long long frame = 0;
+  };
+  std::vector<InjectedAppEvent> appEvents;
 };
 
 struct ParseResult {

@@ -117,6 +117,7 @@ bool FrontEnd::Open(std::ostream& err) {
         std::make_shared<OpenALAudioBackend>(engine_.log()));
   input_ = std::make_unique<InputMapper>(engine_);
   engine_.SetService<engine::Haptics>(std::make_shared<GamepadHaptics>(input_->pads()));
+  lifecycle_ = std::make_unique<AppLifecycle>([this](AppLifecycle::Event e) { HandleLifecycle(e); });
   UpdateSurface();
   return true;
 }
@@ -135,9 +136,11 @@ int FrontEnd::Run(std::ostream& out, std::ostream& err) {
   lastCounter_ = SDL_GetPerformanceCounter();
   for (long long frame = 0;; ++frame) {
     InjectClicks(frame);
-    if (!PollEvents()) break;
+    InjectAppEvents(frame);
+    if (!PollEvents() || terminating_) break;
     const bool last = limit && frame + 1 >= *limit;
-    if (!Frame(frame, last, err)) return 1;
+    if (background_) SDL_Delay(10);  // a phone gives no CPU now; the desktop should not spin
+    else if (!Frame(frame, last, err)) return 1;
     if (last || engine_.quitRequested()) break;
   }
   if (options_.benchFrames) Report(out);
@@ -156,11 +159,66 @@ void FrontEnd::InjectClicks(long long frame) {
   }
 }
 
+void FrontEnd::InjectAppEvents(long long frame) {
+  for (const auto& injected : options_.appEvents) {
+    if (injected.frame != frame) continue;
+    SDL_Event e = AppLifecycle::ToSdl(*AppLifecycle::Parse(injected.name));
+    SDL_PushEvent(&e);
+  }
+}
+
+void FrontEnd::HandleLifecycle(AppLifecycle::Event event) {
+  using Event = AppLifecycle::Event;
+  switch (event) {
+    case Event::kBackground:
+      if (background_) return;  // "will enter" and "did enter" both come
+      background_ = true;
+      input_->ReleaseAll();
+      engine_.SetApplicationPaused(true);  // saves before this returns to the system
+      engine_.log().Info("In the background: the game is paused and saved");
+      break;
+    case Event::kForeground:
+      if (!background_) return;
+      background_ = false;
+      if (!renderer_->ObjectsAlive()) RebuildGpuObjects();
+      lastCounter_ = SDL_GetPerformanceCounter();  // the time away is no game time
+      if (!paused_) engine_.SetApplicationPaused(false);
+      engine_.log().Info("Back in the foreground: the game goes on");
+      break;
+    case Event::kTerminating:
+      engine_.SetApplicationPaused(true);
+      terminating_ = true;
+      engine_.log().Info("Terminated by the system: the game is saved");
+      break;
+    case Event::kLowMemory:
+      // What the GPU holds is the one thing the game can give back and make again.
+      renderer_->DropGpuCaches(GlRenderer::GpuLoss::kMemory);
+      engine_.SetApplicationPaused(true);
+      if (!paused_ && !background_) engine_.SetApplicationPaused(false);
+      engine_.log().Info("Low on memory: GPU caches dropped, the game is saved");
+      break;
+    case Event::kContextLost:
+      RebuildGpuObjects();
+      break;
+  }
+  if (afterLifecycleEvent) afterLifecycleEvent(event);
+}
+
+bool FrontEnd::RebuildGpuObjects() {
+  const bool built = renderer_->DropGpuCaches(GlRenderer::GpuLoss::kContext);
+  ui_->RecreateGpuObjects();
+  if (built) engine_.log().Info("GL context lost: GPU objects made again");
+  else engine_.log().Error("GL context lost and not rebuilt: " + renderer_->error());
+  return built;
+}
+
 bool FrontEnd::PollEvents() {
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) {
+    if (lifecycle_->Take(e)) {
+      continue;  // raised on another thread (Android's): handled here, on the game's
+    } else if (e.type == SDL_QUIT) {
       open = false;
     } else if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
@@ -197,7 +255,7 @@ void FrontEnd::HandleWindowEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (paused_) {
         paused_ = false;
-        engine_.SetApplicationPaused(false);
+        if (!background_) engine_.SetApplicationPaused(false);
       }
       break;
     case SDL_WINDOWEVENT_MINIMIZED:

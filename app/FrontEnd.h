@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "engine/ui/Rect.h"
@@ -46,6 +47,8 @@ class FrontEnd {
   // While a replay plays: pushes the next recorded frame's input and gives its length, which
   // is stepped instead of the real frame time; nullopt ends the run.
   std::function<std::optional<double>()> replayFrame;
+  // Called once a life-cycle event was handled (the game paused and saved, say).
+  std::function<void(AppLifecycle::Event)> afterLifecycleEvent;
 
   static constexpr double kLongestFrame = 0.25;   // seconds simulated at most per frame
   static constexpr double kShortestFrame = 1e-4;  // a frame is never counted as taking no time
@@ -55,6 +58,10 @@ class FrontEnd {
   bool Open(std::ostream& err);
   void UpdateSurface();
   void InjectClicks(long long frame);
+  void InjectAppEvents(long long frame);
+  // Background: no steps, no drawing, the game paused and saved; foreground: back as it was.
+  void HandleLifecycle(AppLifecycle::Event event);
+  bool RebuildGpuObjects();
   // Takes the events queued since the last frame; false once the window was closed.
   bool PollEvents();
   void HandleWindowEvent(const SDL_Event& e);
@@ -70,8 +77,11 @@ class FrontEnd {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<InputMapper> input_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
 
   bool paused_ = false;     // focus lost: the game was told
+  bool background_ = false;  // sent to the background: nothing runs until it comes back
+  bool terminating_ = false;  // the system ends the app: leave the loop
   bool minimised_ = false;  // nothing to draw
   bool help_ = false;       // the controls overlay (F1)
   bool adPress_ = false;    // a press that began on the ad's close button

@@ -27,6 +27,13 @@ class GlProgram {
   const std::string& error() const { return error_; }
 
   void Use() const { glUseProgram(id_); }
+  GLuint id() const { return id_; }
+  // Forgets the program without deleting it: its context is gone, and in a new one the same
+  // name may already be someone else's.
+  void Abandon() {
+    id_ = 0;
+    locations_.clear();
+  }
   GLint Location(const char* name);
 
   void Set(const char* name, float v) { glUniform1f(Location(name), v); }

@@ -206,6 +206,23 @@ bool GlRenderer::Init() {
   return true;
 }
 
+bool GlRenderer::DropGpuCaches(GpuLoss loss) {
+  if (loss == GpuLoss::kMemory) {
+    meshes_.Clear(true);
+    return true;
+  }
+  meshes_.Clear(false);
+  meshProgram_.Abandon();
+  skyProgram_.Abandon();
+  spriteProgram_.Abandon();
+  skyVao_ = skyVbo_ = spriteVao_ = spriteVbo_ = 0;
+  return Init();
+}
+
+bool GlRenderer::ObjectsAlive() const {
+  return meshProgram_.id() != 0 && glIsProgram(meshProgram_.id()) == GL_TRUE;
+}
+
 void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, double seconds,
                       const engine::Color& veil) {
   // The GL driver sets itself up lazily on the first draws and keeps that until it is

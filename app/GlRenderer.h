@@ -44,6 +44,15 @@ class GlRenderer {
   };
   const Stats& stats() const { return stats_; }
 
+  // Drops the GPU's copies so that they are made again: on low memory the meshes are freed
+  // and uploaded again as they are next drawn; after a lost context every object went with
+  // it, and the programs and buffers are built anew. False with error() set when a shader
+  // no longer builds.
+  enum class GpuLoss { kMemory, kContext };
+  bool DropGpuCaches(GpuLoss loss);
+  // False once the context the renderer's objects were made in is gone.
+  bool ObjectsAlive() const;
+
  private:
   // One corner of a line segment or sprite, already coloured.
   struct SpriteVertex {

@@ -30,6 +30,12 @@ GpuMeshCache::~GpuMeshCache() {
   for (auto& [key, entry] : entries_) Free(entry.gpu);
 }
 
+void GpuMeshCache::Clear(bool freeObjects) {
+  if (freeObjects)
+    for (auto& [key, entry] : entries_) Free(entry.gpu);
+  entries_.clear();
+}
+
 const GpuMeshCache::Gpu* GpuMeshCache::Get(const std::shared_ptr<engine::Mesh>& mesh) {
   if (!mesh || mesh->indices.empty() || mesh->positions.empty()) return nullptr;
   Entry& entry = entries_[mesh.get()];

@@ -34,6 +34,9 @@ class GpuMeshCache {
   const Gpu* Get(const std::shared_ptr<engine::Mesh>& mesh);
   // Ends a frame: frees what is dead or has gone unused for a few seconds of frames.
   void EndFrame();
+  // Forgets every mesh, so each is uploaded again when next drawn: freed when the context
+  // lives (low memory), only forgotten when it was lost with its objects.
+  void Clear(bool freeObjects);
 
   std::size_t size() const { return entries_.size(); }
   std::uint64_t uploads() const { return uploads_; }

@@ -94,6 +94,12 @@ bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
   return loaded;
 }
 
+void UiRenderer::RecreateGpuObjects() {
+  if (!backendReady_) return;
+  const ForeignLeakGuard guard;
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+}
+
 void UiRenderer::Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
                          const engine::RenderScene& scene, engine::Engine& engine, int width,
                          int height) {

@@ -42,6 +42,9 @@ class UiRenderer {
   // With the GL context current. The font is read here; texts of every language file under
   // dataDir/Localization go into the atlas from the start.
   bool Init(const std::optional<FontAtlas::FontFile>& font, const engine::ResourceStore& resources);
+  // Makes the GL objects (program, buffers, font texture) anew in a new context; the old
+  // ones went with the old context.
+  void RecreateGpuObjects();
   const FontAtlas& fonts() const { return fonts_; }
 
   // Everything drawn this frame must have passed through here (or Require) first, before

@@ -116,6 +116,9 @@ void Engine::Step(double realDelta) {
 void Engine::SetApplicationPaused(bool paused) {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i)
     if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
+  // A paused app may be killed without another word (a phone in the background): whatever
+  // the pause callbacks wrote reaches the disk now.
+  if (paused) prefs_->Save();
 }
 
 void Engine::Quit() {

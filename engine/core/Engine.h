@@ -85,7 +85,8 @@ class Engine {
 
   // One frame of realDelta seconds of real time.
   void Step(double realDelta);
-  // The application pauses or resumes (focus lost, app sent to the background).
+  // The application pauses or resumes (focus lost, app sent to the background); a pause
+  // saves the preference store after the pause callbacks.
   void SetApplicationPaused(bool paused);
   // The application quits: quit callbacks, then the preference store is saved.
   void Quit();

@@ -53,6 +53,11 @@ void PlayerData::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
+// A phone kills a paused app without a quit: the pause is the last save point it gets.
+void PlayerData::OnApplicationPause(bool paused) {
+  if (paused && instance.get() == this) SaveData();
+}
+
 void PlayerData::OnApplicationQuit() {
   if (instance.get() == this) SaveData();
 }

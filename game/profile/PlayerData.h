@@ -69,6 +69,7 @@ class PlayerData : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   std::optional<nlohmann::json> DescribeState() const override;
 
