@@ -47,7 +47,7 @@ struct Profile {
   }
   static engine::Engine::Options Options(std::unique_ptr<engine::PreferenceStore> prefs) {
     engine::Engine::Options o;
-    o.dataDir = FISHING_DEFAULT_DATA_DIR;
+    o.dataDir = FISHING_SOURCE_DATA_DIR;
     o.prefs = std::move(prefs);
     return o;
   }

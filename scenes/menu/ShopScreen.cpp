@@ -192,8 +192,8 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
       const std::string gearTab = std::string("MenuCanvas/GearShopScreen/Tabs/") + tab.name;
       b->onClick.Connect([panels, gearTab] {
         panels->Show(panels->Find("GearShopScreen"));
-        if (engine::GameObject* t = panels->engine().Find(gearTab))
-          if (auto* button = t->GetComponent<engine::ui::Button>()) button->onClick();
+        if (engine::GameObject* target = panels->engine().Find(gearTab))
+          if (auto* button = target->GetComponent<engine::ui::Button>()) button->onClick();
       });
     }
     controller->shopItemButtons.push_back(b);
