@@ -25,7 +25,7 @@ void BuildBootCanvas(engine::Engine& e) {
 
   engine::GameObject* home = ui.Stretch("HomePanel", canvas);
   ui.Blocker("Background", home, {0.06f, 0.22f, 0.36f, 1.f});
-  ui.Image("Water", home, a::kBottom, {0.f, 0.f}, {1280.f, 260.f}, {0.08f, 0.36f, 0.52f, 1.f});
+  ui.Image("Water", home, a::kBottom, {0.f, 0.f}, {1280.f, 180.f}, {0.08f, 0.36f, 0.52f, 1.f});
   // The game's name, the same in every language.
   engine::ui::Text* title = ui.Text("Title", home, a::kTop, {0.f, -110.f}, {900.f, 150.f}, 120,
                                     TextAnchor::MiddleCenter, palette::kTextGold);
@@ -33,7 +33,7 @@ void BuildBootCanvas(engine::Engine& e) {
   title->fontStyle = engine::ui::FontStyle::Bold;
   engine::ui::Button* start = ui.Button("StartButton", home, a::kCenter, {0.f, -10.f}, {380.f, 110.f},
                                         palette::kButtonGo, "bootStart", 46);
-  BuildMusicSettings(ui, home, {0.f, -130.f});
+  BuildMusicSettings(ui, home, {0.f, -120.f});
   ui.Label("Notice", home, "bootNotice", a::kBottom, {0.f, 40.f}, {1100.f, 60.f}, 24, TextAnchor::MiddleCenter,
            {0.85f, 0.92f, 1.f, 1.f});
 

@@ -22,6 +22,7 @@
 #include "scenes/menu/LocationScreens.h"
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/RewardPanels.h"
+#include "scenes/menu/PublisherPanels.h"
 #include "scenes/menu/GearShopScreen.h"
 #include "scenes/menu/SettingsScreen.h"
 #include "scenes/menu/ShopScreen.h"
@@ -149,6 +150,7 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildMenuDressing(ui, menu);
   BuildSettingsScreen(ui, menu);
   BuildRewardPanels(ui, menu);
+  BuildPublisherPanels(ui, menu);
 
   // Over every screen: the money, then the message box.
   engine::ui::Image* purseFrame = ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);

@@ -74,9 +74,9 @@ void CreatePausePanels(engine::Engine& e) {
   ui.Blocker("Dim", pause, palette::kDim);
   engine::ui::Image* picture = ui.Image("Picture", pause, anchors::kCenter, {0.f, 40.f}, {640.f, 360.f}, palette::kPanelSolid);
   picture->sprite = "panel";
-  ui.Label("Title", pause, "vestaContinueGame", anchors::kCenter, {0.f, 40.f}, {600.f, 120.f}, 45,
+  ui.Label("Title", pause, "vestaContinueGame", anchors::kCenter, {0.f, 90.f}, {600.f, 120.f}, 45,
            engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
-  engine::ui::Button* pauseButton = ui.Button("Vesta_PauseButton", pause, anchors::kCenter, {0.f, -350.f + 63.f + 37.5f + 60.f},
+  engine::ui::Button* pauseButton = ui.Button("Vesta_PauseButton", pause, anchors::kCenter, {0.f, -80.f},
                                               {300.f, 75.f}, palette::kButtonGo, "vestaContinue", 36);
   pause->AddComponent<Vesta_PausePanelController>();
   // Built hidden: shown, it stops the game.

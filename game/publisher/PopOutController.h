@@ -15,11 +15,14 @@ class Text;
 class PopOutController : public SlideOutPanel {
  public:
   void Start() override;
+  void ChangePanelState();
 
   engine::Ref<engine::ui::Text> Btn_text;
   std::string _openStr = ">";
   std::string _closeStr = "<";
   engine::Ref<engine::ui::Image> _image;
+  // What the panel holds: shown only while it is fully open, as a closed panel is too narrow.
+  engine::Ref<engine::GameObject> content;
 
  protected:
   void OnOpened() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "tests/game/publisher/PublisherFixture.h"
 #include "engine/platform/PublisherActivity.h"
 #include "engine/platform/SceneMessages.h"
 #include "engine/ui/Button.h"
@@ -20,13 +21,8 @@ using engine::Engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-engine::Engine::Options GameData() {
-  engine::Engine::Options o;
-  o.dataDir = FISHING_DATA_DIR;
-  return o;
-}
+using publisher_test::GameData;
+using publisher_test::kFrame;
 
 std::string Localized(const char* key) {
   return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
