@@ -53,6 +53,7 @@
   X(PFNGLGETSHADERIVPROC, glGetShaderiv)                             \
   X(PFNGLGETSTRINGPROC, glGetString)                                 \
   X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)               \
+  X(PFNGLISPROGRAMPROC, glIsProgram)                                 \
   X(PFNGLLINKPROGRAMPROC, glLinkProgram)                             \
   X(PFNGLPIXELSTOREIPROC, glPixelStorei)                             \
   X(PFNGLREADBUFFERPROC, glReadBuffer)                               \

@@ -95,9 +95,14 @@ bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
 }
 
 void UiRenderer::RecreateGpuObjects() {
-  if (!backendReady_) return;
+  // The context that held the pass's programs, buffers and font texture is gone: the pass is
+  // made again in the new one.
+  if (!pass_) return;
   const ForeignLeakGuard guard;
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  // Deleting names the new context never made is ignored by GL, so the old pass may go.
+  pass_.reset();
+  pass_ = std::make_unique<DrawDataPass>();
+  if (pass_->Init()) pass_->UploadFonts(*ImGui::GetIO().Fonts);
 }
 
 void UiRenderer::Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
@@ -231,10 +236,10 @@ void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& can
         style.bestFitMax = t.resizeTextMaxSize;
         style.scale = item.scale;
         style.fontStyle = t.fontStyle;
-        for (std::size_t i = 0; i < 4; ++i)
-          style.corners[i] = item.vertices.size() == 4 ? item.vertices[i].color : item.color;
+        for (std::size_t k = 0; k < 4; ++k)
+          style.corners[k] = item.vertices.size() == 4 ? item.vertices[k].color : item.color;
         if (selectable && state == SelectionState::Disabled)
-          for (Color& c : style.corners) c = Greyed(c);
+          for (Color& corner : style.corners) corner = Greyed(corner);
         DrawText(dl, t.text(), FrameOf(item), style);
       } else {
         DrawImage(dl, item, state, selectable);

@@ -28,7 +28,7 @@ namespace {
 
 engine::Engine::Options DataOptions() {
   engine::Engine::Options o;
-  o.dataDir = FISHING_DEFAULT_DATA_DIR;
+  o.dataDir = FISHING_SOURCE_DATA_DIR;
   return o;
 }
 
@@ -107,7 +107,7 @@ void BM_WindowGameSceneFrames(benchmark::State& state) {
   std::string report;
   for (auto _ : state) {
     app::Options o;
-    o.data = FISHING_DEFAULT_DATA_DIR;
+    o.data = FISHING_SOURCE_DATA_DIR;
     o.save = save;
     o.audioOut = wav;  // no sound device needed
     o.scene = "game";
