@@ -46,19 +46,13 @@ bool AppLifecycle::Take(const SDL_Event& e) {
 std::optional<AppLifecycle::Event> AppLifecycle::FromSdl(const SDL_Event& e) {
   switch (e.type) {
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
-      return Event::kBackground;
+    case SDL_APP_DIDENTERBACKGROUND: return Event::kBackground;
     case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-      return Event::kForeground;
-    case SDL_APP_TERMINATING:
-      return Event::kTerminating;
-    case SDL_APP_LOWMEMORY:
-      return Event::kLowMemory;
-    case SDL_RENDER_DEVICE_RESET:
-      return Event::kContextLost;
-    default:
-      return std::nullopt;
+    case SDL_APP_DIDENTERFOREGROUND: return Event::kForeground;
+    case SDL_APP_TERMINATING: return Event::kTerminating;
+    case SDL_APP_LOWMEMORY: return Event::kLowMemory;
+    case SDL_RENDER_DEVICE_RESET: return Event::kContextLost;
+    default: return std::nullopt;
   }
 }
 

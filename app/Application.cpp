@@ -27,7 +27,8 @@ Application::Application(const Options& options) : options_(options) {
     std::ifstream in(*options.replay);
     std::string why;
     if (!in) why = "cannot read the replay '" + options.replay->string() + "'";
-    else if (auto file = engine::ReplayFile::Read(in, why)) replay_ = std::make_unique<engine::ReplayFile>(std::move(*file));
+    else if (auto file = engine::ReplayFile::Read(in, why))
+      replay_ = std::make_unique<engine::ReplayFile>(std::move(*file));
     if (!replay_) {
       // The engine is still made, so the caller can report the error the usual way.
       engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
@@ -52,7 +53,8 @@ Application::Application(const Options& options) : options_(options) {
   engine_->SetPreferenceStore(std::move(prefs));
   if (!startupError_.empty()) return;
   if (options.now) {
-    auto clock = std::make_shared<engine::SteppedWallClock>(engine_->clock(), engine::WallClock::TimePoint{});
+    auto clock = std::make_shared<engine::SteppedWallClock>(engine_->clock(),
+                                                            engine::WallClock::TimePoint{});
     clock->Set(clock->FromLocal(*options.now));
     engine_->SetService<engine::WallClock>(clock);
   }
@@ -72,8 +74,9 @@ Application::Application(const Options& options) : options_(options) {
   // The front end's test card is there only when asked for, so the game's build order and
   // scene count stay the game's own.
   if (options.scene == kFrontEndTestScene) RegisterFrontEndTestScene(*engine_);
-  const std::string first =
-      replay_ && !replay_->scene.empty() ? replay_->scene : options.scene.value_or(scenes::kFirstScene);
+  const std::string first = replay_ && !replay_->scene.empty()
+                                ? replay_->scene
+                                : options.scene.value_or(scenes::kFirstScene);
   if (options.record) {
     recordFile_ = std::make_unique<std::ofstream>(*options.record, std::ios::trunc);
     if (!*recordFile_) {
@@ -85,8 +88,7 @@ Application::Application(const Options& options) : options_(options) {
   }
   if (engine_->scenes().HasScene(first)) engine_->scenes().LoadSceneNow(first);
   if (options.autoplay) {
-    bot_ = std::make_unique<bot::AutoAngler>(*engine_, bot::Skill::Perfect(),
-                                         seed_);
+    bot_ = std::make_unique<bot::AutoAngler>(*engine_, bot::Skill::Perfect(), seed_);
     // A script makes its own way through the menus; the bot plays the matches it reaches.
     bot_->navigateMenus = !options.script;
   }
@@ -106,11 +108,13 @@ int Application::RunHeadless(std::ostream& out) {
   engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
   engine::ScriptDriver driver(*engine_, out);
   driver.beforeFrame = [this] { BeforeFrame(); };
-  if (recorder_) driver.onDirectCommand = [this](const std::string& line) { recorder_->Command(line); };
+  if (recorder_)
+    driver.onDirectCommand = [this](const std::string& line) { recorder_->Command(line); };
   int code = 0;
   if (replay_) {
-    engine::ReplayPlayer player(*engine_, *replay_,
-                                [&driver](const std::string& line) { return driver.ExecuteDirect(line); });
+    engine::ReplayPlayer player(*engine_, *replay_, [&driver](const std::string& line) {
+      return driver.ExecuteDirect(line);
+    });
     if (!player.PlayToEnd()) {
       std::cerr << "fishing: " << player.error() << '\n';
       return 2;
@@ -153,7 +157,8 @@ int Application::RunWindowed(std::ostream& out, std::ostream& err) {
   if (replay_) {
     commands = std::make_unique<engine::ScriptDriver>(*engine_, out);
     player = std::make_unique<engine::ReplayPlayer>(
-        *engine_, *replay_, [&commands](const std::string& line) { return commands->ExecuteDirect(line); });
+        *engine_, *replay_,
+        [&commands](const std::string& line) { return commands->ExecuteDirect(line); });
     frontEnd.replayFrame = [&player] { return player->NextFrame(); };
   }
   frontEnd.afterLifecycleEvent = afterLifecycleEvent;

@@ -16,7 +16,7 @@ namespace engine {
 class Engine;
 class ReplayRecorder;
 struct ReplayFile;
-}
+}  // namespace engine
 namespace bot {
 class AutoAngler;
 }
@@ -50,10 +50,10 @@ class Application {
  private:
   Options options_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<bot::AutoAngler> bot_;  // only with --autoplay
-  std::unique_ptr<std::ofstream> recordFile_;           // only with --record
-  std::unique_ptr<engine::ReplayRecorder> recorder_;    // only with --record
-  std::unique_ptr<engine::ReplayFile> replay_;          // only with --replay
+  std::unique_ptr<bot::AutoAngler> bot_;              // only with --autoplay
+  std::unique_ptr<std::ofstream> recordFile_;         // only with --record
+  std::unique_ptr<engine::ReplayRecorder> recorder_;  // only with --record
+  std::unique_ptr<engine::ReplayFile> replay_;        // only with --replay
   std::string startupError_;
   std::uint32_t seed_ = 1;
 };

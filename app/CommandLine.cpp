@@ -179,8 +179,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (at != std::string::npos) event.name = v.substr(0, at);
       if (at == std::string::npos || !AppLifecycle::Parse(event.name) ||
           !ParseNumber(v.substr(at + 1), event.frame) || event.frame < 0) {
-        result.error = "--app-event needs NAME@FRAME, NAME one of background, foreground, "
-                       "terminating, low-memory, context-lost; not '" + v + "'";
+        result.error =
+            "--app-event needs NAME@FRAME, NAME one of background, foreground, "
+            "terminating, low-memory, context-lost; not '" +
+            v + "'";
         break;
       }
       o.appEvents.push_back(event);
@@ -203,23 +205,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       break;
     }
   }
-  if (result.error.empty() && o.script && !o.headless)
-    result.error = "--script needs --headless";
+  if (result.error.empty() && o.script && !o.headless) result.error = "--script needs --headless";
   if (result.error.empty() && o.replay) {
     // A replay is the whole run: the recording already holds the seed, the options that
     // shape the simulation, the input and the script's commands.
-    const char* clash = o.record ? "--record" : o.script ? "--script" : o.autoplay ? "--autoplay"
-                        : o.seedGiven ? "--seed" : o.dev ? "--dev" : o.scene ? "--scene"
-                        : !o.clicks.empty() ? "--click" : o.now ? "--now" : nullptr;
+    const char* clash = o.record            ? "--record"
+                        : o.script          ? "--script"
+                        : o.autoplay        ? "--autoplay"
+                        : o.seedGiven       ? "--seed"
+                        : o.dev             ? "--dev"
+                        : o.scene           ? "--scene"
+                        : !o.clicks.empty() ? "--click"
+                        : o.now             ? "--now"
+                                            : nullptr;
     if (clash) result.error = std::string("--replay plays a recorded run; drop ") + clash;
   }
   if (result.error.empty() && o.headless) {
-    const char* windowOnly = o.screenshot ? "--screenshot"
-                             : o.benchFrames ? "--bench-frames"
-                             : !o.clicks.empty() ? "--click"
+    const char* windowOnly = o.screenshot           ? "--screenshot"
+                             : o.benchFrames        ? "--bench-frames"
+                             : !o.clicks.empty()    ? "--click"
                              : !o.appEvents.empty() ? "--app-event"
-                             : o.fullscreen ? "--fullscreen"
-                                            : nullptr;
+                             : o.fullscreen         ? "--fullscreen"
+                                                    : nullptr;
     if (windowOnly) result.error = std::string(windowOnly) + " needs the window; drop --headless";
   }
   // Asking for the help or the version needs no data.
@@ -250,9 +257,9 @@ std::string LanguageFromLocale(const std::string& locale) {
   if (lang == "en" || lang == "C" || lang == "POSIX" || lang.empty()) return "English";
   // Spelled as the device reports it; the game falls back to English when it has no file.
   static const std::pair<const char*, const char*> kNames[] = {
-      {"de", "German"}, {"fr", "French"}, {"es", "Spanish"}, {"it", "Italian"},
-      {"pt", "Portuguese"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"uk", "Ukrainian"},
-      {"pl", "Polish"}, {"tr", "Turkish"}, {"nl", "Dutch"}};
+      {"de", "German"},     {"fr", "French"},   {"es", "Spanish"}, {"it", "Italian"},
+      {"pt", "Portuguese"}, {"ja", "Japanese"}, {"ko", "Korean"},  {"uk", "Ukrainian"},
+      {"pl", "Polish"},     {"tr", "Turkish"},  {"nl", "Dutch"}};
   for (const auto& [code, name] : kNames)
     if (lang == code) return name;
   return "Unknown";

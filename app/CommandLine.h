@@ -17,10 +17,10 @@ struct Options {
   std::optional<long long> frames;  // stop after this many frames
   std::uint32_t seed = 0;
   bool seedGiven = false;
-  std::filesystem::path save;       // the preference store file
-  std::filesystem::path data;       // the data directory: --data, else where it was found
-  bool dev = false;                 // development build: debug money, open locations, panels
-  bool state = false;               // print the state line after the last frame
+  std::filesystem::path save;  // the preference store file
+  std::filesystem::path data;  // the data directory: --data, else where it was found
+  bool dev = false;            // development build: debug money, open locations, panels
+  bool state = false;          // print the state line after the last frame
   std::optional<std::string> language;
   std::optional<std::string> script;  // a file, or "-" for standard input
   bool autoplay = false;
@@ -32,9 +32,9 @@ struct Options {
   // The window's run.
   std::optional<std::filesystem::path> screenshot;  // PNG of the last frame drawn
   std::optional<long long> benchFrames;  // draw this many frames, print frame-time percentiles
-  std::optional<std::filesystem::path> audioOut;    // mix into this .wav instead of a device
-  std::optional<std::filesystem::path> font;        // the font file for every text
-  int windowWidth = 1280;  // window size in screen points
+  std::optional<std::filesystem::path> audioOut;  // mix into this .wav instead of a device
+  std::optional<std::filesystem::path> font;      // the font file for every text
+  int windowWidth = 1280;                         // window size in screen points
   int windowHeight = 720;
   bool fullscreen = false;
   std::optional<std::string> scene;  // start in this scene instead of the first

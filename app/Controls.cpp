@@ -18,12 +18,9 @@ const Controls::Rows& Controls::Keyboard() {
 
 const Controls::Rows& Controls::Gamepad() {
   static const Rows rows = {
-      {"Left stick", "turn the view to aim"},
-      {"A", "the fishing button (as Space)"},
-      {"B / Start", "back (as Escape)"},
-      {"Right stick, flicked", "swipe that way"},
-      {"D-pad", "as the arrow keys"},
-      {"A, quick catch", "stop the handle (as Space)"},
+      {"Left stick", "turn the view to aim"}, {"A", "the fishing button (as Space)"},
+      {"B / Start", "back (as Escape)"},      {"Right stick, flicked", "swipe that way"},
+      {"D-pad", "as the arrow keys"},         {"A, quick catch", "stop the handle (as Space)"},
   };
   return rows;
 }

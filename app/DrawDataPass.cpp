@@ -106,10 +106,8 @@ void DrawDataPass::SplitRuns(const ImDrawList& list, const ImDrawCmd& cmd) {
   };
   for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
     const bool flat = onWhite(indices[t]) && onWhite(indices[t + 1]) && onWhite(indices[t + 2]);
-    if (!runs_.empty() && runs_.back().flat == flat)
-      runs_.back().count += 3;
-    else
-      runs_.push_back(Run{cmd.IdxOffset + t, 3, flat});
+    if (!runs_.empty() && runs_.back().flat == flat) runs_.back().count += 3;
+    else runs_.push_back(Run{cmd.IdxOffset + t, 3, flat});
   }
 }
 
@@ -145,7 +143,8 @@ void DrawDataPass::Render(const ImDrawData& data, int width, int height) {
     const ImDrawList& list = *data.CmdLists[n];
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)),
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
     std::size_t pointedAt = 0;
     PointAttributes(0);
@@ -165,7 +164,8 @@ void DrawDataPass::Render(const ImDrawData& data, int width, int height) {
         pointedAt = cmd.VtxOffset;
         PointAttributes(pointedAt);
       }
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.GetTexID())));
+      glBindTexture(GL_TEXTURE_2D,
+                    static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.GetTexID())));
       SplitRuns(list, cmd);
       for (const Run& run : runs_) {
         if (run.flat != flatInUse) {

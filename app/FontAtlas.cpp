@@ -89,7 +89,8 @@ std::optional<FontAtlas::FontFile> FontAtlas::Find(
   return found;
 }
 
-std::optional<FontAtlas::FontFile> FontAtlas::FromResources(const engine::ResourceStore& resources) {
+std::optional<FontAtlas::FontFile> FontAtlas::FromResources(
+    const engine::ResourceStore& resources) {
   if (!resources.files().Exists(kBundledFont)) return std::nullopt;
   FontFile f;
   f.family = "WenQuanYi Micro Hei";

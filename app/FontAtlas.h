@@ -28,8 +28,8 @@ class FontAtlas {
  public:
   struct FontFile {
     std::filesystem::path path;
-    int index = 0;       // face inside a collection (.ttc)
-    std::string family;  // as fontconfig names it, for messages
+    int index = 0;         // face inside a collection (.ttc)
+    std::string family;    // as fontconfig names it, for messages
     std::string resource;  // set when the font is the data's own: read through the store
   };
 

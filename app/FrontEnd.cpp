@@ -117,7 +117,8 @@ bool FrontEnd::Open(std::ostream& err) {
         std::make_shared<OpenALAudioBackend>(engine_.log()));
   input_ = std::make_unique<InputMapper>(engine_);
   engine_.SetService<engine::Haptics>(std::make_shared<GamepadHaptics>(input_->pads()));
-  lifecycle_ = std::make_unique<AppLifecycle>([this](AppLifecycle::Event e) { HandleLifecycle(e); });
+  lifecycle_ =
+      std::make_unique<AppLifecycle>([this](AppLifecycle::Event e) { HandleLifecycle(e); });
   UpdateSurface();
   return true;
 }
@@ -197,9 +198,7 @@ void FrontEnd::HandleLifecycle(AppLifecycle::Event event) {
       if (!paused_ && !background_) engine_.SetApplicationPaused(false);
       engine_.log().Info("Low on memory: GPU caches dropped, the game is saved");
       break;
-    case Event::kContextLost:
-      RebuildGpuObjects();
-      break;
+    case Event::kContextLost: RebuildGpuObjects(); break;
   }
   if (afterLifecycleEvent) afterLifecycleEvent(event);
 }
@@ -242,9 +241,7 @@ void FrontEnd::HandleWindowEvent(const SDL_Event& e) {
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      UpdateSurface();
-      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateSurface(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (!paused_) {
         paused_ = true;
@@ -258,16 +255,11 @@ void FrontEnd::HandleWindowEvent(const SDL_Event& e) {
         if (!background_) engine_.SetApplicationPaused(false);
       }
       break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      minimised_ = true;
-      break;
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-      minimised_ = false;
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_EXPOSED: minimised_ = false; break;
+    default: break;
   }
 }
 
@@ -282,8 +274,8 @@ bool FrontEnd::HandleAdEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
-        adPress_ = adClose_.Contains(input_->ToPixels(static_cast<float>(e.button.x),
-                                                      static_cast<float>(e.button.y)));
+        adPress_ = adClose_.Contains(
+            input_->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       return true;
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) return false;
@@ -315,9 +307,9 @@ bool FrontEnd::HandleAdEvent(const SDL_Event& e) {
 bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
   input_->BeginFrame();
   const Uint64 begin = SDL_GetPerformanceCounter();
-  const double delta = frame == 0 ? 1.0 / 60.0
-                                  : std::clamp(Seconds(lastCounter_, begin), kShortestFrame,
-                                               kLongestFrame);
+  const double delta =
+      frame == 0 ? 1.0 / 60.0
+                 : std::clamp(Seconds(lastCounter_, begin), kShortestFrame, kLongestFrame);
   lastCounter_ = begin;
 
   if (beforeFrame) beforeFrame();
@@ -346,8 +338,8 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
     ui_->DrawWorldTexts(scene);
     ui_->DrawCanvases(canvases);
     if (ad)
-      adClose_ = ui_->DrawAdOverlay(caption, input_->mousePixels(),
-                                    input_->mouseHeld() || adPress_);
+      adClose_ =
+          ui_->DrawAdOverlay(caption, input_->mousePixels(), input_->mouseHeld() || adPress_);
     if (help_) ui_->DrawHelp("Controls", Controls::All());
     ui_->Render();
   }
@@ -374,8 +366,8 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
 void FrontEnd::Report(std::ostream& out) const {
   char line[200];
   out << "bench: " << frames_.count() << " frames at " << window_->pixelWidth() << "x"
-      << window_->pixelHeight() << " on "
-      << reinterpret_cast<const char*>(glGetString(GL_RENDERER)) << ", vsync off\n";
+      << window_->pixelHeight() << " on " << reinterpret_cast<const char*>(glGetString(GL_RENDERER))
+      << ", vsync off\n";
   out << simulation_.Summary("simulation+ui") << "\n";
   out << frames_.Summary("frame") << "\n";
   std::snprintf(line, sizeof line,

@@ -50,8 +50,8 @@ class FrontEnd {
   // Called once a life-cycle event was handled (the game paused and saved, say).
   std::function<void(AppLifecycle::Event)> afterLifecycleEvent;
 
-  static constexpr double kLongestFrame = 0.25;   // seconds simulated at most per frame
-  static constexpr double kShortestFrame = 1e-4;  // a frame is never counted as taking no time
+  static constexpr double kLongestFrame = 0.25;       // seconds simulated at most per frame
+  static constexpr double kShortestFrame = 1e-4;      // a frame is never counted as taking no time
   static constexpr long long kScreenshotFrames = 30;  // --screenshot without --frames
 
  private:
@@ -79,18 +79,18 @@ class FrontEnd {
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<AppLifecycle> lifecycle_;
 
-  bool paused_ = false;     // focus lost: the game was told
-  bool background_ = false;  // sent to the background: nothing runs until it comes back
-  bool terminating_ = false;  // the system ends the app: leave the loop
-  bool minimised_ = false;  // nothing to draw
-  bool help_ = false;       // the controls overlay (F1)
-  bool adPress_ = false;    // a press that began on the ad's close button
+  bool paused_ = false;         // focus lost: the game was told
+  bool background_ = false;     // sent to the background: nothing runs until it comes back
+  bool terminating_ = false;    // the system ends the app: leave the loop
+  bool minimised_ = false;      // nothing to draw
+  bool help_ = false;           // the controls overlay (F1)
+  bool adPress_ = false;        // a press that began on the ad's close button
   engine::ui::Rect adClose_{};  // where the ad's close button was last drawn (engine pixels)
   std::uint64_t lastCounter_ = 0;
 
-  FrameStats simulation_;  // engine step, UI layout and render-model gathering
-  FrameStats frames_;      // the whole frame, presentation included
-  double ageAtWindow_ = -1;  // seconds from process start: the window is open
+  FrameStats simulation_;        // engine step, UI layout and render-model gathering
+  FrameStats frames_;            // the whole frame, presentation included
+  double ageAtWindow_ = -1;      // seconds from process start: the window is open
   double ageAtFirstFrame_ = -1;  // the first frame is on screen
 };
 

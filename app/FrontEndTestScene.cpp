@@ -41,8 +41,8 @@ GameObject* Solid(engine::Engine& e, const std::string& name, std::shared_ptr<Me
   return o;
 }
 
-GameObject* UiRect(engine::Engine& e, const std::string& name, GameObject* parent,
-                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject* UiRect(engine::Engine& e, const std::string& name, GameObject* parent, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size) {
   GameObject* o = e.CreateGameObject(name, parent);
   auto& rt = engine::ui::RectTransform::Of(*o);
   rt.anchorMin = rt.anchorMax = anchor;
@@ -100,13 +100,13 @@ void BuildFrontEndTestScene(engine::Scene& scene) {
   for (int i = 0; i < 4; ++i) {
     const float x = 2.5f + static_cast<float>(i) * 2.8f;
     const glm::vec3 base(x, 0.8f, 18.f + static_cast<float>(i % 2));
-    Solid(e, "Trunk" + std::to_string(i), Mesh::Cylinder(0.15f, 1.6f, 8),
-          {0.42f, 0.3f, 0.18f, 1}, base + glm::vec3(0, 0.8f, 0));
+    Solid(e, "Trunk" + std::to_string(i), Mesh::Cylinder(0.15f, 1.6f, 8), {0.42f, 0.3f, 0.18f, 1},
+          base + glm::vec3(0, 0.8f, 0));
     Solid(e, "Crown" + std::to_string(i), Mesh::Cylinder(1.f, 3.f, 10, 0.f),
           {0.16f, 0.42f, 0.2f, 1}, base + glm::vec3(0, 3.f, 0));
   }
-  GameObject* bobber = Solid(e, "Bobber", Mesh::Sphere(0.14f, 12, 8), {0.9f, 0.15f, 0.1f, 1},
-                             {0.5f, 0.05f, 3});
+  GameObject* bobber =
+      Solid(e, "Bobber", Mesh::Sphere(0.14f, 12, 8), {0.9f, 0.15f, 0.1f, 1}, {0.5f, 0.05f, 3});
   auto* splash = bobber->AddComponent<engine::ParticleSystem>();
   splash->startColor = {0.9f, 0.95f, 1.f, 0.9f};
   splash->startSize = engine::ParticleSystem::Range(0.05f, 0.12f);

@@ -12,7 +12,8 @@ namespace app {
 
 class GamepadHaptics : public engine::Haptics {
  public:
-  explicit GamepadHaptics(const std::map<SDL_JoystickID, SDL_GameController*>& pads) : pads_(pads) {}
+  explicit GamepadHaptics(const std::map<SDL_JoystickID, SDL_GameController*>& pads)
+      : pads_(pads) {}
 
   void Rumble(float strength, float seconds) override;
 

@@ -23,8 +23,8 @@ GLuint GlProgram::Compile(GLenum kind, const char* source) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1));
     glGetShaderInfoLog(shader, length, nullptr, log.data());
-    error_ = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " +
-             log.data();
+    error_ =
+        std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
     glDeleteShader(shader);
     return 0;
   }

@@ -236,7 +236,8 @@ void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, d
   const bool solid = camera && camera->clearFlags == engine::Camera::ClearFlags::SolidColor;
   const engine::Color clear = solid ? camera->backgroundColor : engine::colors::black;
   const float a = std::clamp(veil.a, 0.f, 1.f);
-  glClearColor(glm::mix(clear.r, veil.r, a), glm::mix(clear.g, veil.g, a), glm::mix(clear.b, veil.b, a), 1.f);
+  glClearColor(glm::mix(clear.r, veil.r, a), glm::mix(clear.g, veil.g, a),
+               glm::mix(clear.b, veil.b, a), 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Hidden behind the UI: the clear was the whole picture.
   if (a >= 1.f) {
@@ -344,8 +345,8 @@ void GlRenderer::DrawMeshes(const engine::RenderScene& scene, const View& view, 
     const GpuMeshCache::Gpu* gpu = meshes_.Get(item.renderer->mesh);
     if (!gpu) continue;
     const glm::vec3 centre = glm::vec3(item.world * glm::vec4(item.mesh->bounds().center(), 1.f));
-    jobs.push_back({&item, gpu, glm::dot(centre - view.eye, view.forward),
-                    item.material->IsTransparent()});
+    jobs.push_back(
+        {&item, gpu, glm::dot(centre - view.eye, view.forward), item.material->IsTransparent()});
   }
   if (jobs.empty()) return;
   // Opaque near to far so the depth test rejects hidden pixels early; blended far to near so

@@ -72,8 +72,7 @@ class GlRenderer {
 
   void DrawSky(const engine::RenderScene& scene, const View* view);
   // One pass: the opaque meshes, or the blended ones.
-  void DrawMeshes(const engine::RenderScene& scene, const View& view, double seconds,
-                  bool blended);
+  void DrawMeshes(const engine::RenderScene& scene, const View& view, double seconds, bool blended);
   void DrawLines(const engine::RenderScene& scene, const View& view);
   void DrawParticles(const engine::RenderScene& scene, const View& view);
   void FlushSprites(std::vector<SpriteVertex>& vertices, int mode, const glm::mat4& transform);

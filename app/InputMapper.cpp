@@ -59,7 +59,8 @@ std::optional<std::string> InputMapper::KeyName(SDL_Scancode sc) {
   switch (sc) {
     case SDL_SCANCODE_SPACE: return "Space";
     case SDL_SCANCODE_ESCAPE: return "Escape";
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return "Return";
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return "Return";
     case SDL_SCANCODE_TAB: return "Tab";
     case SDL_SCANCODE_BACKSPACE: return "Backspace";
     case SDL_SCANCODE_DELETE: return "Delete";
@@ -90,7 +91,8 @@ std::optional<std::string> InputMapper::KeyName(SDL_Scancode sc) {
     case SDL_SCANCODE_RIGHTBRACKET: return "RightBracket";
     case SDL_SCANCODE_GRAVE: return "BackQuote";
     case SDL_SCANCODE_PAUSE: return "Pause";
-    case SDL_SCANCODE_APPLICATION: case SDL_SCANCODE_MENU: return "Menu";
+    case SDL_SCANCODE_APPLICATION:
+    case SDL_SCANCODE_MENU: return "Menu";
     case SDL_SCANCODE_AC_BACK: return "Back";
     default: return std::nullopt;
   }
@@ -131,8 +133,8 @@ bool InputMapper::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;
-      const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+      const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
       if (button < 0) return true;
@@ -148,8 +150,9 @@ bool InputMapper::Handle(const SDL_Event& e) {
       return true;
     }
     case SDL_MOUSEWHEEL:
-      input_.PushScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(e.wheel.y)
-                                                                     : static_cast<float>(e.wheel.y));
+      input_.PushScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                            ? -static_cast<float>(e.wheel.y)
+                            : static_cast<float>(e.wheel.y));
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -199,11 +202,8 @@ bool InputMapper::Handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP:
       PadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
-    case SDL_CONTROLLERAXISMOTION:
-      PadAxis(e.caxis.axis, e.caxis.value);
-      return true;
-    default:
-      return false;
+    case SDL_CONTROLLERAXISMOTION: PadAxis(e.caxis.axis, e.caxis.value); return true;
+    default: return false;
   }
 }
 

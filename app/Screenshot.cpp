@@ -23,7 +23,8 @@ Screenshot Screenshot::Capture(int width, int height) {
   shot.rgb.resize(pixels * 3);
   const auto columns = static_cast<std::size_t>(shot.width);
   for (int y = 0; y < shot.height; ++y) {
-    const std::uint8_t* from = raw.data() + static_cast<std::size_t>(shot.height - 1 - y) * columns * 4;
+    const std::uint8_t* from =
+        raw.data() + static_cast<std::size_t>(shot.height - 1 - y) * columns * 4;
     std::uint8_t* to = shot.rgb.data() + static_cast<std::size_t>(y) * columns * 3;
     for (std::size_t x = 0; x < columns; ++x) std::memcpy(to + x * 3, from + x * 4, 3);
   }

@@ -14,12 +14,21 @@ bool TextLayout::IsCjk(unsigned int c) {
 
 bool TextLayout::IsClosingPunctuation(unsigned int c) {
   switch (c) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F:
-    case 0xFF1A: case 0xFF1B: case 0xFF09: case 0x300D: case 0x300F: case 0x3011:
-    case 0x2026: case 0xFF5E:
-      return true;
-    default:
-      return false;
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x2026:
+    case 0xFF5E: return true;
+    default: return false;
   }
 }
 
@@ -82,8 +91,8 @@ std::vector<TextLayout::Line> TextLayout::Lines(const ImFont& font, float pixelS
     const char* paraEnd = p;
     while (paraEnd < end && *paraEnd != '\n') ++paraEnd;
     const char* lineStart = p;
-    const char* breakAt = nullptr;  // last place the line may end (exclusive)
-    const char* resumeAt = nullptr; // where the next line starts after breaking there
+    const char* breakAt = nullptr;   // last place the line may end (exclusive)
+    const char* resumeAt = nullptr;  // where the next line starts after breaking there
     float width = 0;
     const char* q = p;
     unsigned int previous = 0;

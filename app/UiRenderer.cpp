@@ -79,9 +79,9 @@ bool UiRenderer::Init(const std::optional<FontAtlas::FontFile>& font,
   const bool loaded = fonts_.Load(font, &resources);
   fonts_.RequireRange(0x20, 0x7E);
   fonts_.RequireRange(0xA0, 0xFF);
-  fonts_.RequireRange(0x400, 0x45F);   // Cyrillic
-  fonts_.RequireRange(0x2010, 0x2027); // dashes, quotes, ellipsis
-  fonts_.RequireRange(0x2190, 0x2193); // arrows (the help overlay)
+  fonts_.RequireRange(0x400, 0x45F);    // Cyrillic
+  fonts_.RequireRange(0x2010, 0x2027);  // dashes, quotes, ellipsis
+  fonts_.RequireRange(0x2190, 0x2193);  // arrows (the help overlay)
   fonts_.Require("×·•€₽¥→←↑↓✓");
   for (const std::string& file : resources.List("Localization")) {
     if (!file.ends_with(".txt")) continue;
@@ -128,8 +128,8 @@ UiRenderer::Cover UiRenderer::FindCover(const std::vector<engine::ui::CanvasDraw
       // A flat rectangle only: no text, no shape from a sprite's name, no radial fill, no state
       // cue or greying of a widget, one colour at all four corners.
       if (item.text || item.vertices.size() != 4 || selectables_.count(item.graphic)) continue;
-      if (item.image && (!item.image->sprite.empty() ||
-                         item.image->type == engine::ui::Image::Type::Filled))
+      if (item.image &&
+          (!item.image->sprite.empty() || item.image->type == engine::ui::Image::Type::Filled))
         continue;
       const Color colour = item.vertices[0].color;
       bool flat = colour.a > 0.002f;
@@ -292,8 +292,8 @@ void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, Sel
         const glm::vec2 centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
         for (int corner = 0; corner < 4; ++corner) {
           for (int s = 0; s <= 4; ++s) {
-            const float a = glm::half_pi<float>() * (static_cast<float>(corner) - 1.f +
-                                                     static_cast<float>(s) / 4.f);
+            const float a = glm::half_pi<float>() *
+                            (static_cast<float>(corner) - 1.f + static_cast<float>(s) / 4.f);
             const glm::vec2 local = centres[corner] + glm::vec2(std::cos(a), std::sin(a)) * r;
             points.push_back(Im(tl + ex * local.x + ey * local.y));
           }
@@ -392,9 +392,9 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
   ImFont* font = fonts_.FontFor(pixels);
   if (!font) return;
   if (style.bestFit) {
-    const int size = TextLayout::BestFit(*font, text, style.bestFitMin, style.bestFitMax,
-                                         style.scale, style.lineSpacing, frame.width,
-                                         frame.height, style.wrap);
+    const int size =
+        TextLayout::BestFit(*font, text, style.bestFitMin, style.bestFitMax, style.scale,
+                            style.lineSpacing, frame.width, frame.height, style.wrap);
     pixels = static_cast<float>(size) * style.scale;
     font = fonts_.FontFor(pixels);
   }
@@ -415,9 +415,9 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
   const bool italic = style.fontStyle == engine::ui::FontStyle::Italic ||
                       style.fontStyle == engine::ui::FontStyle::BoldAndItalic;
   const float w = std::max(frame.width, 1e-3f), h = std::max(frame.height, 1e-3f);
-  const bool gradient = !(style.corners[0] == style.corners[1] &&
-                          style.corners[1] == style.corners[2] &&
-                          style.corners[2] == style.corners[3]);
+  const bool gradient =
+      !(style.corners[0] == style.corners[1] && style.corners[1] == style.corners[2] &&
+        style.corners[2] == style.corners[3]);
   const ImU32 flat = ToU32(style.corners[0]);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -430,8 +430,9 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
     const char* e = b + line.text.size();
     font->RenderText(&dl, pixels, ImVec2(lx, ly), IM_COL32_WHITE, kNoClip, b, e);
     // Without a bold face, a second pass a hair to the right thickens the strokes.
-    if (bold) font->RenderText(&dl, pixels, ImVec2(lx + std::max(1.f, pixels * 0.05f), ly),
-                               IM_COL32_WHITE, kNoClip, b, e);
+    if (bold)
+      font->RenderText(&dl, pixels, ImVec2(lx + std::max(1.f, pixels * 0.05f), ly), IM_COL32_WHITE,
+                       kNoClip, b, e);
     for (int k = first; k < dl.VtxBuffer.Size; ++k) {
       ImDrawVert& vert = dl.VtxBuffer[k];
       float x = vert.pos.x, y = vert.pos.y;

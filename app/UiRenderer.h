@@ -28,7 +28,7 @@ struct ImFont;
 namespace engine {
 class Engine;
 class ResourceStore;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -96,13 +96,13 @@ class UiRenderer {
     float scale = 1;  // pixels per canvas unit, for best fit
     engine::ui::FontStyle fontStyle = engine::ui::FontStyle::Normal;
     // Corner colours bottom-left, top-left, top-right, bottom-right (gradients).
-    engine::Color corners[4] = {engine::colors::white, engine::colors::white,
-                                engine::colors::white, engine::colors::white};
+    engine::Color corners[4] = {engine::colors::white, engine::colors::white, engine::colors::white,
+                                engine::colors::white};
   };
 
   glm::vec2 ToImGui(glm::vec2 engine) const { return {engine.x, height_ - engine.y}; }
-  void DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item,
-                 engine::ui::SelectionState state, bool selectable);
+  void DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, engine::ui::SelectionState state,
+                 bool selectable);
   void DrawRadial(ImDrawList& dl, const engine::ui::DrawItem& item, const engine::Color& colour);
   void DrawStateCue(ImDrawList& dl, const engine::ui::DrawItem& item,
                     engine::ui::SelectionState state);

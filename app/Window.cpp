@@ -74,8 +74,7 @@ void Window::SetVsync(bool on) {
 }
 
 float Window::pixelRatio() const {
-  return pointWidth_ > 0 ? static_cast<float>(pixelWidth_) / static_cast<float>(pointWidth_)
-                         : 1.f;
+  return pointWidth_ > 0 ? static_cast<float>(pixelWidth_) / static_cast<float>(pointWidth_) : 1.f;
 }
 
 float Window::dpi() const {
@@ -92,8 +91,8 @@ bool Window::RefreshSize() {
   SDL_GetWindowSize(window_, &w, &h);
   // A minimised window reports nothing; keep the last good size so nothing divides by zero.
   if (pw <= 0 || ph <= 0 || w <= 0 || h <= 0) return false;
-  const bool changed = pw != pixelWidth_ || ph != pixelHeight_ || w != pointWidth_ ||
-                       h != pointHeight_;
+  const bool changed =
+      pw != pixelWidth_ || ph != pixelHeight_ || w != pointWidth_ || h != pointHeight_;
   pixelWidth_ = pw;
   pixelHeight_ = ph;
   pointWidth_ = w;

@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path BenchDir(const char* name) {
-  const fs::path dir = fs::temp_directory_path() / ("fishing-bench-" + std::string(name) + "-" + std::to_string(getpid()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("fishing-bench-" + std::string(name) + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -72,7 +73,8 @@ template <class F>
 double Millis(F&& f) {
   const auto start = std::chrono::steady_clock::now();
   f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 void BM_SaveData(benchmark::State& state) {
@@ -96,11 +98,13 @@ void BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal(benchmark::State& state
   Profile profile(engine::PreferenceStore::InMemory());
   sqlite3* db = nullptr;
   sqlite3_open((dir / "save.db").c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; "
                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* put = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1, &put, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1,
+                     &put, nullptr);
   std::size_t keys = 0;
   auto saveAll = [&] {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -130,7 +134,9 @@ void BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal(benchmark::State& state
   Report(state, ms);
   fs::remove_all(dir);
 }
-BENCHMARK(BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_SaveDataRewritingEveryKeyUnderTheRollbackJournal)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
 
 // The floor under any durable save: one page written and synced on the same disk. A save
 // point that costs about this much is bound by the disk, not by the game.

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::WriteAsset("asset.json", text);
   (void)Location::LoadAll(e, "asset");
   (void)LoadAchievementsData(e, "asset");
-  for (int location = 0; location < 4; ++location) (void)scenes::FishZones::Load(e, location, "asset");
+  for (int location = 0; location < 4; ++location)
+    (void)scenes::FishZones::Load(e, location, "asset");
   (void)ADList::Parse(text);
   (void)PublisherConfig::Parse(text);
   return 0;

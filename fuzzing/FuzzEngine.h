@@ -21,7 +21,8 @@ inline std::filesystem::path DataDir() {
   static const std::filesystem::path* dir = [] {
     // Memory-backed where there is such a folder: the save target syncs on every commit.
     const std::filesystem::path shm = "/dev/shm";
-    const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const auto base =
+        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     auto* d = new std::filesystem::path(base / ("fishing-fuzz-" + std::to_string(getpid())));
     std::filesystem::create_directories(*d / "Localization");
     std::atexit([] {

@@ -39,7 +39,8 @@ void WriteRows(const std::filesystem::path& file, std::string_view text) {
     const auto a = line.find('\t'), b = a == std::string_view::npos ? a : line.find('\t', a + 1);
     if (b != std::string_view::npos) {
       sqlite3_reset(put);
-      const auto key = line.substr(0, a), kind = line.substr(a + 1, b - a - 1), value = line.substr(b + 1);
+      const auto key = line.substr(0, a), kind = line.substr(a + 1, b - a - 1),
+                 value = line.substr(b + 1);
       if (key == "NULL") sqlite3_bind_null(put, 1);
       else sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
       sqlite3_bind_text(put, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);

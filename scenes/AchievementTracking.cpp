@@ -15,8 +15,10 @@ constexpr int kBannerSortOrder = 40;
 
 }  // namespace
 
-AchievementController* CreateAchievementTracking(engine::Engine& engine, AchievementNotices notices) {
-  auto* tracking = engine.CreateGameObject("AchievementController")->AddComponent<AchievementController>();
+AchievementController* CreateAchievementTracking(engine::Engine& engine,
+                                                 AchievementNotices notices) {
+  auto* tracking =
+      engine.CreateGameObject("AchievementController")->AddComponent<AchievementController>();
   if (notices != AchievementNotices::Banner) return tracking;
 
   // At the top, between the score table and the pause button and below the clock: clear of
@@ -24,11 +26,13 @@ AchievementController* CreateAchievementTracking(engine::Engine& engine, Achieve
   namespace a = anchors;
   UiBuilder ui(engine);
   engine::GameObject* canvas = ui.Canvas("AchievementNotice", kBannerSortOrder);
-  engine::ui::Image* back = ui.Image("Banner", canvas, a::kTop, {0.f, -124.f}, {560.f, 96.f}, palette::kPanelSolid);
+  engine::ui::Image* back =
+      ui.Image("Banner", canvas, a::kTop, {0.f, -124.f}, {560.f, 96.f}, palette::kPanelSolid);
   back->sprite = "panel";
   back->raycastTarget = false;
   engine::GameObject* banner = back->gameObject();
-  engine::ui::Image* medal = ui.Image("Medal", banner, a::kLeft, {18.f, 0.f}, {56.f, 56.f}, palette::kTextGold);
+  engine::ui::Image* medal =
+      ui.Image("Medal", banner, a::kLeft, {18.f, 0.f}, {56.f, 56.f}, palette::kTextGold);
   medal->sprite = "circle";
   medal->raycastTarget = false;
   tracking->noticeTitle = ui.Text("Title", banner, a::kTopLeft, {90.f, -8.f}, {450.f, 40.f}, 28,

@@ -15,7 +15,7 @@ namespace scenes {
 // menu), or a banner at the top that stops nothing (the game scene).
 enum class AchievementNotices { MessageBox, Banner };
 
-AchievementController* CreateAchievementTracking(engine::Engine& engine,
-                                                 AchievementNotices notices = AchievementNotices::MessageBox);
+AchievementController* CreateAchievementTracking(
+    engine::Engine& engine, AchievementNotices notices = AchievementNotices::MessageBox);
 
 }  // namespace scenes

@@ -31,29 +31,33 @@ void BuildBootCanvas(engine::Engine& e) {
                                     TextAnchor::MiddleCenter, palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
-  engine::ui::Button* start = ui.Button("StartButton", home, a::kCenter, {0.f, -10.f}, {380.f, 110.f},
-                                        palette::kButtonGo, "bootStart", 46);
+  engine::ui::Button* start = ui.Button("StartButton", home, a::kCenter, {0.f, -10.f},
+                                        {380.f, 110.f}, palette::kButtonGo, "bootStart", 46);
   BuildMusicSettings(ui, home, {0.f, -120.f});
-  ui.Label("Notice", home, "bootNotice", a::kBottom, {0.f, 40.f}, {1100.f, 60.f}, 24, TextAnchor::MiddleCenter,
-           {0.85f, 0.92f, 1.f, 1.f});
+  ui.Label("Notice", home, "bootNotice", a::kBottom, {0.f, 40.f}, {1100.f, 60.f}, 24,
+           TextAnchor::MiddleCenter, {0.85f, 0.92f, 1.f, 1.f});
 
   engine::GameObject* loading = ui.Stretch("LoadingPanel", canvas);
   ui.Blocker("Background", loading, {0.06f, 0.16f, 0.26f, 1.f});
-  ui.Label("Text", loading, "loadingText", a::kCenter, {0.f, 60.f}, {900.f, 90.f}, 56, TextAnchor::MiddleCenter,
-           palette::kTextGold);
-  const UiBuilder::Bar bar = ui.ValueBar("LoadingSlider", loading, a::kCenter, {0.f, -40.f}, {640.f, 34.f}, false,
-                                         {0.f, 0.f, 0.f, 0.5f}, palette::kButton);
+  ui.Label("Text", loading, "loadingText", a::kCenter, {0.f, 60.f}, {900.f, 90.f}, 56,
+           TextAnchor::MiddleCenter, palette::kTextGold);
+  const UiBuilder::Bar bar =
+      ui.ValueBar("LoadingSlider", loading, a::kCenter, {0.f, -40.f}, {640.f, 34.f}, false,
+                  {0.f, 0.f, 0.f, 0.5f}, palette::kButton);
   bar.slider->SetValueWithoutNotify(0.f);
   loading->SetActive(false);
 
   // The first thing a player sees of the game: a welcome, with the publisher's interstitials.
   engine::GameObject* pause = ui.Stretch("PausePanel", canvas);
   ui.Blocker("Dim", pause, palette::kDim);
-  engine::GameObject* box = ui.Image("Box", pause, a::kCenter, {0.f, 0.f}, {760.f, 380.f}, palette::kPanelSolid)->gameObject();
+  engine::GameObject* box =
+      ui.Image("Box", pause, a::kCenter, {0.f, 0.f}, {760.f, 380.f}, palette::kPanelSolid)
+          ->gameObject();
   box->GetComponent<engine::ui::Image>()->sprite = "panel";
   engine::ui::Text* info = ui.Text("Info", box, a::kCenter, {0.f, 60.f}, {700.f, 160.f}, 42);
-  engine::ui::Button* resume = ui.Button("Vesta_ContinueButton", box, a::kBottom, {0.f, 63.f + 37.5f}, {300.f, 75.f},
-                                         palette::kButtonGo, "vestaContinue", 36);
+  engine::ui::Button* resume =
+      ui.Button("Vesta_ContinueButton", box, a::kBottom, {0.f, 63.f + 37.5f}, {300.f, 75.f},
+                palette::kButtonGo, "vestaContinue", 36);
   engine::Ref<engine::GameObject> pauseRef = pause;
   resume->onClick.Connect([pauseRef] {
     if (auto* p = pauseRef.get()) p->SetActive(false);

@@ -33,11 +33,26 @@ bool ReadRange(const nlohmann::json& zone, const char* field, float& lo, float& 
 }  // namespace
 
 const std::vector<std::string>& FishZones::SpeciesNames() {
-  static const std::vector<std::string> kNames{
-      "Ruffe",       "Sabrefish",        "Bream",       "Northern_pike", "Eel",
-      "Catfish",     "Trout",            "Garfish",     "Sturgeon",      "Gruper",
-      "Ling",        "Triggerfish",      "Blackfin_icefish", "Footbalfish", "Trippod_fish",
-      "Reef_shark",  "Carpenter_shark",  "Roosterfish", "Gulper_eel",    "Halibut_atlantic"};
+  static const std::vector<std::string> kNames{"Ruffe",
+                                               "Sabrefish",
+                                               "Bream",
+                                               "Northern_pike",
+                                               "Eel",
+                                               "Catfish",
+                                               "Trout",
+                                               "Garfish",
+                                               "Sturgeon",
+                                               "Gruper",
+                                               "Ling",
+                                               "Triggerfish",
+                                               "Blackfin_icefish",
+                                               "Footbalfish",
+                                               "Trippod_fish",
+                                               "Reef_shark",
+                                               "Carpenter_shark",
+                                               "Roosterfish",
+                                               "Gulper_eel",
+                                               "Halibut_atlantic"};
   return kNames;
 }
 
@@ -52,7 +67,8 @@ FishData::FishFlag FishZones::FlagOf(int speciesId) {
   return static_cast<FishData::FishFlag>(1 << (speciesId + 1));
 }
 
-std::vector<FishZones::Zone> FishZones::Load(engine::Engine& e, int locationId, std::string_view resource) {
+std::vector<FishZones::Zone> FishZones::Load(engine::Engine& e, int locationId,
+                                             std::string_view resource) {
   std::vector<Zone> zones;
   const std::string where = "Fish zones (" + std::string(resource) + ")";
   const auto text = e.resources().LoadText(resource);
@@ -79,7 +95,8 @@ std::vector<FishZones::Zone> FishZones::Load(engine::Engine& e, int locationId, 
   for (const nlohmann::json& item : *list) {
     Zone zone;
     zone.name = "Zone";
-    engine::DataFields(item, e.log(), where + " zone " + std::to_string(zones.size())).Read("name", zone.name);
+    engine::DataFields(item, e.log(), where + " zone " + std::to_string(zones.size()))
+        .Read("name", zone.name);
     if (!item.is_object() || !ReadRange(item, "x", zone.xMin, zone.xMax) ||
         !ReadRange(item, "z", zone.zMin, zone.zMax)) {
       e.log().Error(where + ": zone '" + zone.name + "' needs x and z ranges; left out");
@@ -87,7 +104,8 @@ std::vector<FishZones::Zone> FishZones::Load(engine::Engine& e, int locationId, 
     }
     const auto species = item.find("species");
     if (species != item.end() && !species->is_array())
-      e.log().Warning(where + ": zone '" + zone.name + "': field 'species' is not a list; the zone holds no fish");
+      e.log().Warning(where + ": zone '" + zone.name +
+                      "': field 'species' is not a list; the zone holds no fish");
     if (species != item.end() && species->is_array()) {
       for (const nlohmann::json& s : *species) {
         const int id = s.is_string() ? SpeciesId(s.get<std::string>()) : -1;
@@ -110,7 +128,8 @@ std::vector<FishZone*> FishZones::Build(engine::Engine& e, const std::vector<Zon
   std::vector<FishZone*> made;
   for (const Zone& zone : zones) {
     engine::GameObject* object = e.CreateGameObject(zone.name, parent);
-    object->transform().localPosition = {angler.x + (zone.xMin + zone.xMax) * 0.5f, (kTop + kBottom) * 0.5f,
+    object->transform().localPosition = {angler.x + (zone.xMin + zone.xMax) * 0.5f,
+                                         (kTop + kBottom) * 0.5f,
                                          angler.z + (zone.zMin + zone.zMax) * 0.5f};
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;

@@ -32,8 +32,8 @@ class FishZones {
     FishData::FishFlag flags = FishData::FishFlag::None;
   };
 
-  static constexpr float kTop = 0.3f;      // above the water: only a landing bobber reaches in
-  static constexpr float kBottom = -3.f;   // below it: a sinking bobber stays inside
+  static constexpr float kTop = 0.3f;     // above the water: only a landing bobber reaches in
+  static constexpr float kBottom = -3.f;  // below it: a sinking bobber stays inside
 
   // The zones of a location; an absent or broken asset, an unknown location or an unknown
   // species is logged as an error and gives what could be read (possibly nothing).
@@ -42,7 +42,8 @@ class FishZones {
   // Trigger objects for the zones, under parent, in the frame of an angler standing at
   // `angler` (only its place across the water counts; the boxes lie on the surface, y = 0).
   static std::vector<FishZone*> Build(engine::Engine& engine, const std::vector<Zone>& zones,
-                                      engine::GameObject* parent, glm::vec3 angler = glm::vec3(0.f));
+                                      engine::GameObject* parent,
+                                      glm::vec3 angler = glm::vec3(0.f));
 
   // The catalog id of a species name (the catalog's own spelling), or -1.
   static int SpeciesId(std::string_view name);

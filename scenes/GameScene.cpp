@@ -84,14 +84,15 @@ struct FightTuning {
 constexpr int kRivals = 4;
 constexpr float kBobberRadius = 0.07f;
 constexpr glm::vec3 kEyes{0.f, 1.6f, 0.f};
-constexpr float kViewPitch = 10.f;  // degrees down: from the bank the aim at rest falls ~15 m out
+constexpr float kViewPitch = 10.f;   // degrees down: from the bank the aim at rest falls ~15 m out
 constexpr float kLongestAim = 33.f;  // metres out with the stick held up; the ray reaches 35
 // Each location is always the same place: its world comes from a seed of its own, apart from
 // the game's random sequence.
 constexpr std::uint32_t kWorldSeed = 1000;
 
 PlayerData* LiveProfile(const ProfileObjects& made) {
-  if (PlayerData* live = PlayerData::instance.get(); live && &live->engine() == &made.profile->engine())
+  if (PlayerData* live = PlayerData::instance.get();
+      live && &live->engine() == &made.profile->engine())
     return live;
   // A run that starts here has no profile yet: this scene's wakes now, so that the scene is
   // laid out for the player's own location and tackle.
@@ -99,7 +100,8 @@ PlayerData* LiveProfile(const ProfileObjects& made) {
   return PlayerData::instance.get() ? PlayerData::instance.get() : made.profile;
 }
 
-engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+engine::MeshRenderer* AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                              engine::Color color,
                               const char* shader = engine::Material::kStandard) {
   auto* renderer = object.AddComponent<engine::MeshRenderer>();
   renderer->mesh = std::move(mesh);
@@ -283,7 +285,8 @@ void BuildGameScene(engine::Scene& scene) {
   PlayerData* profile = LiveProfile(made);
   int locationId = profile->selectLocationId;
   if (locationId < 0 || locationId >= profile->countLocations) {
-    e.log().Warning("Game scene: location " + std::to_string(locationId) + " is unknown; fishing at the lake");
+    e.log().Warning("Game scene: location " + std::to_string(locationId) +
+                    " is unknown; fishing at the lake");
     locationId = 0;
   }
 
@@ -319,11 +322,14 @@ void BuildGameScene(engine::Scene& scene) {
   Dressing::DressGame(e, world, worldSeed, current);
 
   const int rodCount = std::max<int>(1, static_cast<int>(profile->rods.size()));
-  for (int id = 0; id < rodCount; ++id) match->rods.push_back(TackleModels::MakeRod(e, id, rig.rodPlace));
+  for (int id = 0; id < rodCount; ++id)
+    match->rods.push_back(TackleModels::MakeRod(e, id, rig.rodPlace));
   const int bobberCount = std::max<int>(1, static_cast<int>(profile->bobbers.size()));
-  for (int id = 0; id < bobberCount; ++id) match->bobbers.push_back(BuildBobber(e, id, world.anglerPosition));
+  for (int id = 0; id < bobberCount; ++id)
+    match->bobbers.push_back(BuildBobber(e, id, world.anglerPosition));
 
-  FishZones::Build(e, FishZones::Load(e, locationId), e.CreateGameObject("FishZones"), world.anglerPosition);
+  FishZones::Build(e, FishZones::Load(e, locationId), e.CreateGameObject("FishZones"),
+                   world.anglerPosition);
 
   // ---- The HUD. ---------------------------------------------------------------------------
   const GameHud hud = GameHud::Build(e, *match, {FightTuning::kMinGood, FightTuning::kMaxGood});

@@ -37,7 +37,8 @@ void MirrorSides(engine::GameObject& hudRoot) {
     rt->SetAnchoredPosition({-position.x, position.y});
     if (rt->rotation() != 0.f) rt->SetRotation(-rt->rotation());
     // A label beside a bar reads from the bar outwards on either side.
-    if (auto* text = o.GetComponent<engine::ui::Text>()) text->alignment = Mirrored(text->alignment);
+    if (auto* text = o.GetComponent<engine::ui::Text>())
+      text->alignment = Mirrored(text->alignment);
   }
 }
 

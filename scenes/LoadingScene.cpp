@@ -20,10 +20,11 @@ void BuildLoadingScene(engine::Scene& scene) {
   UiBuilder ui(e);
   engine::GameObject* canvas = ui.Canvas("LoadingCanvas");
   ui.Blocker("Background", canvas, {0.06f, 0.16f, 0.26f, 1.f});
-  ui.Label("Text", canvas, "loadingText", anchors::kCenter, {0.f, 60.f}, {900.f, 90.f}, 56, engine::ui::TextAnchor::MiddleCenter,
-           palette::kTextGold);
-  const UiBuilder::Bar bar = ui.ValueBar("ProgressBar", canvas, anchors::kCenter, {0.f, -40.f}, {640.f, 34.f}, false,
-                                         {0.f, 0.f, 0.f, 0.5f}, palette::kButton);
+  ui.Label("Text", canvas, "loadingText", anchors::kCenter, {0.f, 60.f}, {900.f, 90.f}, 56,
+           engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
+  const UiBuilder::Bar bar =
+      ui.ValueBar("ProgressBar", canvas, anchors::kCenter, {0.f, -40.f}, {640.f, 34.f}, false,
+                  {0.f, 0.f, 0.f, 0.5f}, palette::kButton);
   bar.slider->SetValueWithoutNotify(0.f);
 
   auto* loading = canvas->AddComponent<LoadingScreen>();

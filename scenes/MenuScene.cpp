@@ -49,13 +49,15 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   };
 
   ui.Label("ModeTitle", screen, "chooseModeTitle", a::kCenter, {0.f, 150.f}, {700.f, 60.f}, 40);
-  ui.Button("TournamentButton", screen, a::kCenter, {0.f, 60.f}, {420.f, 100.f}, palette::kButtonGo, "menuTournament", 40)
+  ui.Button("TournamentButton", screen, a::kCenter, {0.f, 60.f}, {420.f, 100.f}, palette::kButtonGo,
+            "menuTournament", 40)
       ->onClick.Connect([chooseMode] { chooseMode(false); });
-  ui.Button("FreeFishingButton", screen, a::kCenter, {0.f, -55.f}, {420.f, 100.f}, palette::kButtonWarm,
-            "menuFreeFishing", 40)
+  ui.Button("FreeFishingButton", screen, a::kCenter, {0.f, -55.f}, {420.f, 100.f},
+            palette::kButtonWarm, "menuFreeFishing", 40)
       ->onClick.Connect([chooseMode] { chooseMode(true); });
   // The shop opens on its first tab.
-  ui.Button("ShopButton", screen, a::kCenter, {0.f, -165.f}, {420.f, 90.f}, palette::kButton, "menuShop", 36)
+  ui.Button("ShopButton", screen, a::kCenter, {0.f, -165.f}, {420.f, 90.f}, palette::kButton,
+            "menuShop", 36)
       ->onClick.Connect([panels] {
         panels->Show(panels->Find(kShopScreen));
         if (engine::GameObject* tab = panels->engine().Find("MenuCanvas/ShopScreen/Tabs/RodsTab"))
@@ -63,14 +65,16 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
       });
 
   // Buttons of other panels stack down the left edge, below the title's height.
-  engine::GameObject* side = ui.Rect("SideBar", screen, a::kTopLeft, {24.f, -150.f}, {kSideButton.x, 480.f});
+  engine::GameObject* side =
+      ui.Rect("SideBar", screen, a::kTopLeft, {24.f, -150.f}, {kSideButton.x, 480.f});
   auto* column = side->AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = 14.f;
   column->childForceExpandHeight = false;
   column->childForceExpandWidth = false;
   menu.sideBar = side;
 
-  engine::GameObject* bottom = ui.Rect("BottomBar", screen, a::kBottom, {0.f, 24.f}, {1000.f, 80.f});
+  engine::GameObject* bottom =
+      ui.Rect("BottomBar", screen, a::kBottom, {0.f, 24.f}, {1000.f, 80.f});
   auto* row = bottom->AddComponent<engine::ui::HorizontalLayoutGroup>();
   row->spacing = 20.f;
   row->childAlignment = TextAnchor::MiddleCenter;
@@ -87,24 +91,27 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
 
 }  // namespace
 
-engine::ui::Button* AddSideBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view captionKey) {
-  return ui.Button(std::move(name), menu.sideBar, a::kTopLeft, {0.f, 0.f}, kSideButton, palette::kButton, captionKey, 28);
+engine::ui::Button* AddSideBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name,
+                                     std::string_view captionKey) {
+  return ui.Button(std::move(name), menu.sideBar, a::kTopLeft, {0.f, 0.f}, kSideButton,
+                   palette::kButton, captionKey, 28);
 }
 
-engine::ui::Button* AddBottomBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view captionKey,
-                                       float width) {
-  return ui.Button(std::move(name), menu.bottomBar, a::kCenter, {0.f, 0.f}, {width, 76.f}, palette::kButtonWarm,
-                   captionKey, 28);
+engine::ui::Button* AddBottomBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name,
+                                       std::string_view captionKey, float width) {
+  return ui.Button(std::move(name), menu.bottomBar, a::kCenter, {0.f, 0.f}, {width, 76.f},
+                   palette::kButtonWarm, captionKey, 28);
 }
 
-engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::string name, std::string_view titleKey,
-                                  int* id) {
+engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::string name,
+                                  std::string_view titleKey, int* id) {
   engine::GameObject* screen = ui.Stretch(name, menu.canvas);
-  ui.Label("Title", screen, titleKey, a::kTop, {0.f, -34.f}, {700.f, 64.f}, 44, TextAnchor::MiddleCenter,
-           palette::kTextGold);
+  ui.Label("Title", screen, titleKey, a::kTop, {0.f, -34.f}, {700.f, 64.f}, 44,
+           TextAnchor::MiddleCenter, palette::kTextGold);
   MenuPanels* panels = menu.panels;
   const int screenId = panels->Add(name, screen, menu.mainScreenId);
-  ui.Button("BackButton", screen, a::kBottomLeft, {24.f, 24.f}, {220.f, 76.f}, palette::kButton, "backButton", 32)
+  ui.Button("BackButton", screen, a::kBottomLeft, {24.f, 24.f}, {220.f, 76.f}, palette::kButton,
+            "backButton", 32)
       ->onClick.Connect([panels] { panels->Back(); });
   screen->SetActive(false);
   if (id) *id = screenId;
@@ -135,8 +142,8 @@ void BuildMenuScene(engine::Scene& scene) {
 
   menu.mainScreen = ui.Stretch("MainScreen", menu.canvas);
   // The game's name, the same in every language.
-  auto* title = ui.Text("Title", menu.mainScreen, a::kTop, {0.f, -24.f}, {640.f, 96.f}, 76, TextAnchor::MiddleCenter,
-                        palette::kTextGold);
+  auto* title = ui.Text("Title", menu.mainScreen, a::kTop, {0.f, -24.f}, {640.f, 96.f}, 76,
+                        TextAnchor::MiddleCenter, palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
 
@@ -153,12 +160,14 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildPublisherPanels(ui, menu);
 
   // Over every screen: the money, then the message box.
-  engine::ui::Image* purseFrame = ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);
+  engine::ui::Image* purseFrame =
+      ui.Image("Money", menu.canvas, a::kTopRight, {-20.f, -20.f}, {230.f, 70.f}, palette::kPanel);
   purseFrame->sprite = "panel";
   engine::GameObject* purse = purseFrame->gameObject();
-  ui.Image("Coin", purse, a::kLeft, {14.f, 0.f}, {44.f, 44.f}, palette::kTextGold)->sprite = "circle";
-  menu.controller->moneyTexts.push_back(
-      ui.Text("MoneyText", purse, a::kRight, {-14.f, 0.f}, {160.f, 60.f}, 40, TextAnchor::MiddleRight));
+  ui.Image("Coin", purse, a::kLeft, {14.f, 0.f}, {44.f, 44.f}, palette::kTextGold)->sprite =
+      "circle";
+  menu.controller->moneyTexts.push_back(ui.Text("MoneyText", purse, a::kRight, {-14.f, 0.f},
+                                                {160.f, 60.f}, 40, TextAnchor::MiddleRight));
   menu.poppupController = BuildMessageBox(ui, menu.canvas);
   menu.controller->poppupController = menu.poppupController;
   menu.panels->poppupController = menu.poppupController;

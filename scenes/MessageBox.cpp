@@ -18,8 +18,8 @@ PoppupController* BuildMessageBox(UiBuilder& ui, engine::GameObject* canvas) {
   const UiBuilder::Modal box = ui.MakeModal("MessageBox", canvas, {680.f, 330.f});
   // The box's parts sit straight under it, so that its close control reads MessageBox/OkButton.
   auto* message = ui.Text("Text", box.box, anchors::kTop, {0.f, -24.f}, {630.f, 180.f}, 34);
-  engine::ui::Button* ok = ui.Button("OkButton", box.root, anchors::kCenter, {0.f, -100.f}, {260.f, 80.f},
-                                     palette::kButtonGo, "okButton", 34);
+  engine::ui::Button* ok = ui.Button("OkButton", box.root, anchors::kCenter, {0.f, -100.f},
+                                     {260.f, 80.f}, palette::kButtonGo, "okButton", 34);
   ok->onClick.Connect(poppup, &Poppup::Hide);
   poppup->poppupGO = box.root;
   poppup->messageText = message;

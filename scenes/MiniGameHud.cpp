@@ -37,7 +37,8 @@ constexpr engine::Color kArrowTile{0.2f, 0.3f, 0.42f, 1.f};
 constexpr int kZones = 9;  // the catch slider's zone rule is written for nine
 constexpr float kBarWidth = 600.f;
 
-engine::GameObject* StretchAcross(UiBuilder& ui, const char* name, engine::GameObject* parent, float y, float height) {
+engine::GameObject* StretchAcross(UiBuilder& ui, const char* name, engine::GameObject* parent,
+                                  float y, float height) {
   engine::GameObject* o = ui.Rect(name, parent, a::kCenter, {0.f, y}, {0.f, height});
   auto& rect = engine::ui::RectTransform::Of(*o);
   rect.anchorMin = {0.f, 0.5f};
@@ -48,10 +49,11 @@ engine::GameObject* StretchAcross(UiBuilder& ui, const char* name, engine::GameO
 }
 
 // A caption set in capitals: its text is filled here, before the upper-case effect wakes.
-engine::ui::Text* CapitalTitle(UiBuilder& ui, const char* name, engine::GameObject* parent, std::string_view key,
-                               glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, int fontSize) {
-  engine::ui::Text* text = ui.Text(name, parent, anchor, offset, size, fontSize, TextAnchor::MiddleCenter,
-                                   palette::kTextGold);
+engine::ui::Text* CapitalTitle(UiBuilder& ui, const char* name, engine::GameObject* parent,
+                               std::string_view key, glm::vec2 anchor, glm::vec2 offset,
+                               glm::vec2 size, int fontSize) {
+  engine::ui::Text* text = ui.Text(name, parent, anchor, offset, size, fontSize,
+                                   TextAnchor::MiddleCenter, palette::kTextGold);
   text->fontStyle = engine::ui::FontStyle::Bold;
   auto& texts = Tarn::Localization::LocalizationService::Instance();
   // A run that starts in this scene makes the service here, and it would only wake after the
@@ -64,13 +66,15 @@ engine::ui::Text* CapitalTitle(UiBuilder& ui, const char* name, engine::GameObje
 
 // A tile with a white chevron pointing `angle` degrees (0 right, 90 up).
 engine::GameObject* ArrowTile(UiBuilder& ui, engine::GameObject* parent, float angle) {
-  engine::ui::Image* tile = ui.Image("Arrow", parent, a::kCenter, {0.f, 0.f}, {96.f, 96.f}, kArrowTile);
+  engine::ui::Image* tile =
+      ui.Image("Arrow", parent, a::kCenter, {0.f, 0.f}, {96.f, 96.f}, kArrowTile);
   tile->sprite = "panel";
-  engine::GameObject* chevron = ui.Rect("Chevron", tile->gameObject(), a::kCenter, {0.f, 0.f}, {64.f, 64.f});
+  engine::GameObject* chevron =
+      ui.Rect("Chevron", tile->gameObject(), a::kCenter, {0.f, 0.f}, {64.f, 64.f});
   engine::ui::RectTransform::Of(*chevron).SetRotation(angle);
   for (int side : {1, -1}) {
-    auto* bar = ui.Image(side > 0 ? "Upper" : "Lower", chevron, a::kCenter, {2.f, side * 14.f}, {46.f, 12.f},
-                         engine::colors::white);
+    auto* bar = ui.Image(side > 0 ? "Upper" : "Lower", chevron, a::kCenter, {2.f, side * 14.f},
+                         {46.f, 12.f}, engine::colors::white);
     bar->rectTransform().SetRotation(side > 0 ? -45.f : 45.f);
   }
   return tile->gameObject();
@@ -88,8 +92,8 @@ UiTemplate GradeTextTemplate(engine::Engine& e, engine::Color color) {
 
 // ---- The rhythm strip. --------------------------------------------------------------------
 
-void BuildArrows(UiBuilder& ui, engine::Engine& e, engine::GameObject* root, ArrowController& arrows,
-                 MiniGameLauncher& launcher) {
+void BuildArrows(UiBuilder& ui, engine::Engine& e, engine::GameObject* root,
+                 ArrowController& arrows, MiniGameLauncher& launcher) {
   constexpr float kY = 30.f;
   engine::GameObject* strip = StretchAcross(ui, "ArrowStrip", root, kY, 130.f);
   auto* back = strip->AddComponent<engine::ui::Image>();
@@ -123,7 +127,8 @@ void BuildArrows(UiBuilder& ui, engine::Engine& e, engine::GameObject* root, Arr
   // Title and hint, shown from the start of a series (the strip itself waits for the first
   // arrow).
   // On a backdrop of its own: the hint must read over a bright sky or snow.
-  engine::ui::Image* introBack = ui.Image("ArrowsIntro", root, a::kCenter, {0.f, kY + 132.f}, {940.f, 118.f}, palette::kPanel);
+  engine::ui::Image* introBack =
+      ui.Image("ArrowsIntro", root, a::kCenter, {0.f, kY + 132.f}, {940.f, 118.f}, palette::kPanel);
   introBack->sprite = "panel";
   engine::GameObject* intro = introBack->gameObject();
   CapitalTitle(ui, "Title", intro, "miniGameArrowsTitle", a::kTop, {0.f, -4.f}, {900.f, 56.f}, 44);
@@ -133,15 +138,18 @@ void BuildArrows(UiBuilder& ui, engine::Engine& e, engine::GameObject* root, Arr
 
   // Grade texts rise up to the strip from below, clear of the arrows, and outside the strip
   // so that the last one outlives it.
-  engine::GameObject* anchor = ui.Rect("ArrowGradeAnchor", root, a::kCenter, {0.f, kY - 175.f}, {10.f, 10.f});
+  engine::GameObject* anchor =
+      ui.Rect("ArrowGradeAnchor", root, a::kCenter, {0.f, kY - 175.f}, {10.f, 10.f});
   arrows.arrowInfoTextTransform = anchor;
   arrows.arrowInfoTextGO = GradeTextTemplate(e, {1.f, 0.95f, 0.55f, 1.f});
 }
 
 // ---- The catch bar. -----------------------------------------------------------------------
 
-engine::ui::Button* BuildSlides(UiBuilder& ui, engine::Engine& e, engine::GameObject* root, SliderController& slides) {
-  engine::ui::Image* panel = ui.Image("CatchBar", root, a::kCenter, {0.f, 40.f}, {700.f, 300.f}, palette::kPanel);
+engine::ui::Button* BuildSlides(UiBuilder& ui, engine::Engine& e, engine::GameObject* root,
+                                SliderController& slides) {
+  engine::ui::Image* panel =
+      ui.Image("CatchBar", root, a::kCenter, {0.f, 40.f}, {700.f, 300.f}, palette::kPanel);
   panel->sprite = "panel";
   auto* shade = panel->gameObject()->AddComponent<Gradient>();
   shade->topColor = {22, 50, 78, 220};
@@ -150,8 +158,10 @@ engine::ui::Button* BuildSlides(UiBuilder& ui, engine::Engine& e, engine::GameOb
   CapitalTitle(ui, "Title", box, "miniGameSlidesTitle", a::kTop, {0.f, -12.f}, {660.f, 56.f}, 42);
 
   // A frame glowing from the cold left to the warm right behind the zones.
-  engine::ui::Image* frame = ui.Image("Frame", box, a::kCenter, {0.f, 10.f}, {kBarWidth + 24.f, 96.f}, engine::colors::white);
-  frame->gameObject()->AddComponent<GradientUpd>()->Colors = {{40, 120, 200, 255}, {230, 230, 230, 255}, {240, 170, 40, 255}};
+  engine::ui::Image* frame = ui.Image("Frame", box, a::kCenter, {0.f, 10.f},
+                                      {kBarWidth + 24.f, 96.f}, engine::colors::white);
+  frame->gameObject()->AddComponent<GradientUpd>()->Colors = {
+      {40, 120, 200, 255}, {230, 230, 230, 255}, {240, 170, 40, 255}};
   ui.Image("Back", box, a::kCenter, {0.f, 10.f}, {kBarWidth, 80.f}, {0.02f, 0.05f, 0.1f, 1.f});
   engine::GameObject* zones = ui.Rect("Zones", box, a::kCenter, {0.f, 10.f}, {kBarWidth, 80.f});
   for (int i = 0; i < kZones; ++i) {
@@ -162,16 +172,18 @@ engine::ui::Button* BuildSlides(UiBuilder& ui, engine::Engine& e, engine::GameOb
   }
 
   engine::GameObject* track = ui.Rect("Handle", box, a::kCenter, {0.f, 10.f}, {kBarWidth, 110.f});
-  auto* handle = ui.Image("Knob", track, a::kCenter, {0.f, 0.f}, {12.f, 110.f}, engine::colors::white);
+  auto* handle =
+      ui.Image("Knob", track, a::kCenter, {0.f, 0.f}, {12.f, 110.f}, engine::colors::white);
   auto* slider = track->AddComponent<engine::ui::Slider>();
   slider->interactable = false;  // the handle runs by itself; the player only stops it
   slider->handleRect = &handle->rectTransform();
 
-  engine::ui::Button* catchButton = ui.Button("CatchButton", box, a::kBottom, {0.f, 16.f}, {280.f, 74.f},
-                                              palette::kButtonGo, "catchButton", 36);
+  engine::ui::Button* catchButton = ui.Button("CatchButton", box, a::kBottom, {0.f, 16.f},
+                                              {280.f, 74.f}, palette::kButtonGo, "catchButton", 36);
   catchButton->onClick.Connect(&slides, &SliderController::OnCatchButtonClick);
 
-  engine::GameObject* anchor = ui.Rect("SlideGradeAnchor", root, a::kCenter, {0.f, 200.f}, {10.f, 10.f});
+  engine::GameObject* anchor =
+      ui.Rect("SlideGradeAnchor", root, a::kCenter, {0.f, 200.f}, {10.f, 10.f});
   slides.SlidesGO = box;
   slides.zoneContainer = zones;
   slides.width = kBarWidth;
@@ -191,20 +203,24 @@ void BuildLauncher(UiBuilder& ui, engine::GameObject* games, MiniGameLauncher& l
   launcher.launcherGO = root;
 
   // The tab slides up into place and fades in the first time it shows.
-  engine::ui::Button* tab = ui.Button("Tab", root, a::kLeft, {0.f, 0.f}, {230.f, 64.f}, palette::kButtonWarm,
-                                      "miniGamesTab", 28);
+  engine::ui::Button* tab = ui.Button("Tab", root, a::kLeft, {0.f, 0.f}, {230.f, 64.f},
+                                      palette::kButtonWarm, "miniGamesTab", 28);
   tab->gameObject()->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.f);
   tab->gameObject()->AddComponent<ButtonMove>();
 
-  engine::ui::Image* panel = ui.Image("Panel", root, a::kLeft, {0.f, 0.f}, {300.f, 260.f}, palette::kPanelSolid);
+  engine::ui::Image* panel =
+      ui.Image("Panel", root, a::kLeft, {0.f, 0.f}, {300.f, 260.f}, palette::kPanelSolid);
   panel->sprite = "panel";
-  CapitalTitle(ui, "Title", panel->gameObject(), "miniGamesTab", a::kTop, {0.f, -8.f}, {280.f, 44.f}, 30);
-  engine::ui::Button* playArrows = ui.Button("ArrowsButton", panel->gameObject(), a::kTop, {0.f, -62.f},
-                                             {260.f, 56.f}, palette::kButton, "miniGameArrowsButton", 26);
-  engine::ui::Button* playSlides = ui.Button("SlidesButton", panel->gameObject(), a::kTop, {0.f, -126.f},
-                                             {260.f, 56.f}, palette::kButton, "miniGameSlidesButton", 26);
-  engine::ui::Button* close = ui.Button("CloseButton", panel->gameObject(), a::kBottom, {0.f, 12.f}, {200.f, 50.f},
-                                        palette::kPanel, "closeButton", 24);
+  CapitalTitle(ui, "Title", panel->gameObject(), "miniGamesTab", a::kTop, {0.f, -8.f},
+               {280.f, 44.f}, 30);
+  engine::ui::Button* playArrows =
+      ui.Button("ArrowsButton", panel->gameObject(), a::kTop, {0.f, -62.f}, {260.f, 56.f},
+                palette::kButton, "miniGameArrowsButton", 26);
+  engine::ui::Button* playSlides =
+      ui.Button("SlidesButton", panel->gameObject(), a::kTop, {0.f, -126.f}, {260.f, 56.f},
+                palette::kButton, "miniGameSlidesButton", 26);
+  engine::ui::Button* close = ui.Button("CloseButton", panel->gameObject(), a::kBottom, {0.f, 12.f},
+                                        {200.f, 50.f}, palette::kPanel, "closeButton", 24);
   playArrows->onClick.Connect(&launcher, &MiniGameLauncher::PlayArrows);
   playSlides->onClick.Connect(&launcher, &MiniGameLauncher::PlaySlides);
 
@@ -220,8 +236,8 @@ void BuildLauncher(UiBuilder& ui, engine::GameObject* games, MiniGameLauncher& l
 
 }  // namespace
 
-void MiniGameHud::Build(engine::Engine& e, const GameHud& hud, ArrowController& arrows, SliderController& slides,
-                        engine::Component* look) {
+void MiniGameHud::Build(engine::Engine& e, const GameHud& hud, ArrowController& arrows,
+                        SliderController& slides, engine::Component* look) {
   UiBuilder ui(e);
   engine::GameObject* root = hud.canvas;
   // Under the HUD's panels: pause, the end of the match and the message box stay on top.
@@ -245,7 +261,8 @@ void MiniGameHud::Build(engine::Engine& e, const GameHud& hud, ArrowController& 
 
   if (firstPanel) {
     std::vector<engine::Transform*> mine;
-    for (int i = before; i < root->transform().childCount(); ++i) mine.push_back(root->transform().GetChild(i));
+    for (int i = before; i < root->transform().childCount(); ++i)
+      mine.push_back(root->transform().GetChild(i));
     int at = firstPanel->GetSiblingIndex();
     for (engine::Transform* t : mine) t->SetSiblingIndex(at++);
   }

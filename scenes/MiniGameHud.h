@@ -28,8 +28,8 @@ struct GameHud;
 
 class MiniGameHud {
  public:
-  static void Build(engine::Engine& engine, const GameHud& hud, ArrowController& arrows, SliderController& slides,
-                    engine::Component* look);
+  static void Build(engine::Engine& engine, const GameHud& hud, ArrowController& arrows,
+                    SliderController& slides, engine::Component* look);
 };
 
 }  // namespace scenes

@@ -37,7 +37,8 @@ void CreateAdWrapper(engine::Engine& e) {
   // The substitute rewarded video of development builds; hidden until one is asked for.
   engine::GameObject* panel = ui.Stretch("AdCanvas", root);
   ui.Blocker("Dim", panel, palette::kDim);
-  ui.Image("Box", panel, anchors::kCenter, {0.f, 0.f}, {720.f, 360.f}, palette::kPanelSolid)->sprite = "panel";
+  ui.Image("Box", panel, anchors::kCenter, {0.f, 0.f}, {720.f, 360.f}, palette::kPanelSolid)
+      ->sprite = "panel";
   ui.Label("Title", panel, "fakeAdTitle", anchors::kCenter, {0.f, 110.f}, {680.f, 60.f}, 40,
            engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
   ui.Text("FakeMessageText", panel, anchors::kCenter, {0.f, 20.f}, {680.f, 80.f}, 34);
@@ -65,19 +66,24 @@ void CreatePausePanels(engine::Engine& e) {
   // The health reminder: a box in the middle, the game still visible around it.
   engine::GameObject* tip = ui.Stretch("TipPanel", root);
   ui.Blocker("Dim", tip, palette::kDim);
-  ui.Image("Box", tip, anchors::kCenter, {0.f, 0.f}, {800.f, 600.f}, palette::kPanelSolid)->sprite = "panel";
-  engine::ui::Text* tipText = ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 60.f}, {600.f, 300.f}, 45);
-  engine::ui::Button* tipButton = ui.Button("Vesta_TipButton", tip, anchors::kBottom, {0.f, 63.f + 37.5f + 60.f},
-                                            {225.f, 75.f}, palette::kButton, "tipOk", 36);
+  ui.Image("Box", tip, anchors::kCenter, {0.f, 0.f}, {800.f, 600.f}, palette::kPanelSolid)->sprite =
+      "panel";
+  engine::ui::Text* tipText =
+      ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 60.f}, {600.f, 300.f}, 45);
+  engine::ui::Button* tipButton =
+      ui.Button("Vesta_TipButton", tip, anchors::kBottom, {0.f, 63.f + 37.5f + 60.f}, {225.f, 75.f},
+                palette::kButton, "tipOk", 36);
   // The pause panel: the game stands still under it.
   engine::GameObject* pause = ui.Stretch(Vesta_PausePanelController::PanelName, root);
   ui.Blocker("Dim", pause, palette::kDim);
-  engine::ui::Image* picture = ui.Image("Picture", pause, anchors::kCenter, {0.f, 40.f}, {640.f, 360.f}, palette::kPanelSolid);
+  engine::ui::Image* picture = ui.Image("Picture", pause, anchors::kCenter, {0.f, 40.f},
+                                        {640.f, 360.f}, palette::kPanelSolid);
   picture->sprite = "panel";
   ui.Label("Title", pause, "vestaContinueGame", anchors::kCenter, {0.f, 90.f}, {600.f, 120.f}, 45,
            engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
-  engine::ui::Button* pauseButton = ui.Button("Vesta_PauseButton", pause, anchors::kCenter, {0.f, -80.f},
-                                              {300.f, 75.f}, palette::kButtonGo, "vestaContinue", 36);
+  engine::ui::Button* pauseButton =
+      ui.Button("Vesta_PauseButton", pause, anchors::kCenter, {0.f, -80.f}, {300.f, 75.f},
+                palette::kButtonGo, "vestaContinue", 36);
   pause->AddComponent<Vesta_PausePanelController>();
   // Built hidden: shown, it stops the game.
   pause->SetActive(false);
@@ -106,25 +112,30 @@ void CreatePublisherObjects(engine::Engine& e) {
     e.CreateGameObject("TouchDetection")->AddComponent<TouchDetection>();
 }
 
-engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent, glm::vec2 offset) {
-  engine::GameObject* block = ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {520.f, 70.f});
+engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent,
+                                       glm::vec2 offset) {
+  engine::GameObject* block =
+      ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {520.f, 70.f});
   // The switch: a box that shows a check mark while the music is on.
-  engine::ui::Image* box = ui.Image("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f}, {56.f, 56.f}, palette::kPanelSolid);
+  engine::ui::Image* box = ui.Image("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f},
+                                    {56.f, 56.f}, palette::kPanelSolid);
   box->sprite = "panel";
   box->raycastTarget = true;
-  engine::ui::Image* check = ui.Image("Check", box->gameObject(), anchors::kCenter, {0.f, 0.f}, {34.f, 34.f}, palette::kButtonGo);
+  engine::ui::Image* check = ui.Image("Check", box->gameObject(), anchors::kCenter, {0.f, 0.f},
+                                      {34.f, 34.f}, palette::kButtonGo);
   check->sprite = "round";
   auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
   toggle->graphic = check;
   ui.Label("Caption", block, "musicTitle", anchors::kLeft, {70.f, 0.f}, {150.f, 56.f}, 30,
            engine::ui::TextAnchor::MiddleLeft);
-  const UiBuilder::Bar bar = ui.ValueBar("VolumeSlider", block, anchors::kLeft, {220.f, 0.f}, {170.f, 26.f}, false,
-                                         {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
+  const UiBuilder::Bar bar =
+      ui.ValueBar("VolumeSlider", block, anchors::kLeft, {220.f, 0.f}, {170.f, 26.f}, false,
+                  {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
   bar.slider->interactable = true;
   bar.background->raycastTarget = true;
   bar.slider->SetWholeNumbers(true);
-  engine::ui::Text* value = ui.Text("VolumeValue", block, anchors::kRight, {0.f, 0.f}, {120.f, 56.f}, 26,
-                                    engine::ui::TextAnchor::MiddleRight);
+  engine::ui::Text* value = ui.Text("VolumeValue", block, anchors::kRight, {0.f, 0.f},
+                                    {120.f, 56.f}, 26, engine::ui::TextAnchor::MiddleRight);
   auto* settings = block->AddComponent<Vesta_MusicSetting>();
   settings->_BGMController = toggle;
   settings->_volumeSlider = bar.slider;
@@ -138,14 +149,17 @@ void RegisterPublisherTemplates() {
     engine::GameObject* root = ui.Canvas("VestaTestCanvas", kOverlayOrder + 1);
     // Slides out from the left edge, half way down.
     engine::GameObject* panel = ui.Rect("Panel", root, anchors::kLeft, {0.f, 0.f}, {5.f, 300.f});
-    engine::ui::Image* back = ui.Image("Back", panel, anchors::kCenter, {0.f, 0.f}, {0.f, 0.f}, palette::kPanelSolid);
+    engine::ui::Image* back =
+        ui.Image("Back", panel, anchors::kCenter, {0.f, 0.f}, {0.f, 0.f}, palette::kPanelSolid);
     auto& backRect = engine::ui::RectTransform::Of(*back->gameObject());
     backRect.anchorMin = {0.f, 0.f};
     backRect.anchorMax = {1.f, 1.f};
     backRect.sizeDelta = {0.f, 0.f};
     // Plain text, not a label: the panel writes its own lines into it.
-    engine::ui::Text* info = ui.Text("Info", panel, anchors::kCenter, {0.f, 0.f}, {280.f, 280.f}, 22);
-    info->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("testPanelInfo"));
+    engine::ui::Text* info =
+        ui.Text("Info", panel, anchors::kCenter, {0.f, 0.f}, {280.f, 280.f}, 22);
+    info->SetText(
+        Tarn::Localization::LocalizationService::Instance().GetTextByKey("testPanelInfo"));
     auto* manager = root->AddComponent<NativeTestManager>();
     manager->_rect = &engine::ui::RectTransform::Of(*panel);
     manager->_infoText = info;

@@ -43,13 +43,15 @@ engine::GameObject* UiBuilder::Stretch(std::string name, engine::GameObject* par
 
 engine::ui::Image* UiBuilder::Image(std::string name, engine::GameObject* parent, glm::vec2 anchor,
                                     glm::vec2 offset, glm::vec2 size, engine::Color color) {
-  auto* image = Rect(std::move(name), parent, anchor, offset, size)->AddComponent<engine::ui::Image>();
+  auto* image =
+      Rect(std::move(name), parent, anchor, offset, size)->AddComponent<engine::ui::Image>();
   image->SetColor(color);
   image->raycastTarget = false;
   return image;
 }
 
-engine::ui::Image* UiBuilder::Blocker(std::string name, engine::GameObject* parent, engine::Color color) {
+engine::ui::Image* UiBuilder::Blocker(std::string name, engine::GameObject* parent,
+                                      engine::Color color) {
   auto* image = Stretch(std::move(name), parent)->AddComponent<engine::ui::Image>();
   image->SetColor(color);
   image->raycastTarget = true;
@@ -59,7 +61,8 @@ engine::ui::Image* UiBuilder::Blocker(std::string name, engine::GameObject* pare
 engine::ui::Text* UiBuilder::Text(std::string name, engine::GameObject* parent, glm::vec2 anchor,
                                   glm::vec2 offset, glm::vec2 size, int fontSize,
                                   engine::ui::TextAnchor alignment, engine::Color color) {
-  auto* text = Rect(std::move(name), parent, anchor, offset, size)->AddComponent<engine::ui::Text>();
+  auto* text =
+      Rect(std::move(name), parent, anchor, offset, size)->AddComponent<engine::ui::Text>();
   text->fontSize = fontSize;
   text->alignment = alignment;
   text->SetColor(color);
@@ -67,28 +70,29 @@ engine::ui::Text* UiBuilder::Text(std::string name, engine::GameObject* parent, 
   return text;
 }
 
-engine::ui::Text* UiBuilder::Label(std::string name, engine::GameObject* parent, std::string_view key,
-                                   glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, int fontSize,
-                                   engine::ui::TextAnchor alignment, engine::Color color) {
-  engine::ui::Text* text = Text(std::move(name), parent, anchor, offset, size, fontSize, alignment, color);
+engine::ui::Text* UiBuilder::Label(std::string name, engine::GameObject* parent,
+                                   std::string_view key, glm::vec2 anchor, glm::vec2 offset,
+                                   glm::vec2 size, int fontSize, engine::ui::TextAnchor alignment,
+                                   engine::Color color) {
+  engine::ui::Text* text =
+      Text(std::move(name), parent, anchor, offset, size, fontSize, alignment, color);
   auto* label = text->gameObject()->AddComponent<Tarn::Localization::UILocalization>();
   label->_key = std::string(key);
   return text;
 }
 
-engine::ui::Button* UiBuilder::Button(std::string name, engine::GameObject* parent, glm::vec2 anchor,
-                                      glm::vec2 offset, glm::vec2 size, engine::Color color,
-                                      std::string_view captionKey, int fontSize) {
+engine::ui::Button* UiBuilder::Button(std::string name, engine::GameObject* parent,
+                                      glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                                      engine::Color color, std::string_view captionKey,
+                                      int fontSize) {
   engine::GameObject* object = Rect(std::move(name), parent, anchor, offset, size);
   auto* face = object->AddComponent<engine::ui::Image>();
   face->sprite = "button";
   face->SetColor(color);
   face->raycastTarget = true;
   auto* button = object->AddComponent<engine::ui::Button>();
-  if (captionKey.empty())
-    Text("Caption", object, anchors::kCenter, {0.f, 0.f}, size, fontSize);
-  else
-    Label("Caption", object, captionKey, anchors::kCenter, {0.f, 0.f}, size, fontSize);
+  if (captionKey.empty()) Text("Caption", object, anchors::kCenter, {0.f, 0.f}, size, fontSize);
+  else Label("Caption", object, captionKey, anchors::kCenter, {0.f, 0.f}, size, fontSize);
   return button;
 }
 
@@ -96,19 +100,21 @@ engine::ui::Text* UiBuilder::CaptionOf(engine::ui::Button& button) {
   return button.gameObject()->GetComponentInChildren<engine::ui::Text>(true);
 }
 
-UiBuilder::Modal UiBuilder::MakeModal(std::string name, engine::GameObject* parent, glm::vec2 boxSize) {
+UiBuilder::Modal UiBuilder::MakeModal(std::string name, engine::GameObject* parent,
+                                      glm::vec2 boxSize) {
   Modal m;
   m.root = Stretch(std::move(name), parent);
   Blocker("Dim", m.root, palette::kDim);
-  engine::ui::Image* box = Image("Box", m.root, anchors::kCenter, {0.f, 0.f}, boxSize, palette::kPanelSolid);
+  engine::ui::Image* box =
+      Image("Box", m.root, anchors::kCenter, {0.f, 0.f}, boxSize, palette::kPanelSolid);
   box->sprite = "panel";
   m.box = box->gameObject();
   return m;
 }
 
 UiBuilder::Bar UiBuilder::ValueBar(std::string name, engine::GameObject* parent, glm::vec2 anchor,
-                                   glm::vec2 offset, glm::vec2 size, bool vertical, engine::Color back,
-                                   engine::Color fill) {
+                                   glm::vec2 offset, glm::vec2 size, bool vertical,
+                                   engine::Color back, engine::Color fill) {
   Bar bar;
   engine::GameObject* object = Rect(std::move(name), parent, anchor, offset, size);
   bar.background = Image("Background", object, anchors::kCenter, {0.f, 0.f}, size, back);

@@ -73,10 +73,11 @@ OpenALAudioBackend::Id OpenALAudioBackend::BufferFor(const engine::AudioClipPtr&
   alGetError();
   Id id = 0;
   alGenBuffers(1, &id);
-  alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
-               clip->sampleRate());
+  alBufferData(id, AL_FORMAT_MONO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate());
   if (alGetError() != AL_NO_ERROR) {
-    WarnOnce(warnedBuffer_, ("Could not load the sound \"" + clip->name() + "\" into the audio device").c_str());
+    WarnOnce(warnedBuffer_,
+             ("Could not load the sound \"" + clip->name() + "\" into the audio device").c_str());
     if (alIsBuffer(id)) alDeleteBuffers(1, &id);
     return 0;
   }

@@ -29,7 +29,8 @@ class OpenALAudioBackend final : public engine::AudioBackend {
 
   bool isOpen() const { return context_ != nullptr; }
 
-  void Start(engine::VoiceId voice, const engine::AudioClipPtr& clip, const engine::VoiceParams& params) override;
+  void Start(engine::VoiceId voice, const engine::AudioClipPtr& clip,
+             const engine::VoiceParams& params) override;
   void Stop(engine::VoiceId voice) override;
   void SetPaused(engine::VoiceId voice, bool paused) override;
   void SetPitch(engine::VoiceId voice, float pitch) override;
@@ -54,7 +55,7 @@ class OpenALAudioBackend final : public engine::AudioBackend {
   };
   std::unordered_map<const engine::AudioClip*, Buffer> buffers_;
   std::unordered_map<engine::VoiceId, Id> voices_;
-  std::vector<Id> sources_;      // every source made, for teardown
+  std::vector<Id> sources_;  // every source made, for teardown
   std::vector<Id> freeSources_;
   bool warnedSources_ = false;
   bool warnedBuffer_ = false;

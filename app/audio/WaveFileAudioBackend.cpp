@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint64_t kHeaderBytes = 44;
 // A RIFF file counts its size in 32 bits.
-constexpr std::uint64_t kMaxSamples = (std::numeric_limits<std::uint32_t>::max() - kHeaderBytes) / 2;
+constexpr std::uint64_t kMaxSamples =
+    (std::numeric_limits<std::uint32_t>::max() - kHeaderBytes) / 2;
 
 void PutU32(std::ofstream& out, std::uint32_t v) {
   const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
@@ -61,10 +62,12 @@ void WaveFileAudioBackend::WriteHeader() {
 
 void WaveFileAudioBackend::Consume(std::span<const float> block) {
   if (!out_.is_open()) return;
-  const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), kMaxSamples - written_));
+  const std::size_t n =
+      static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), kMaxSamples - written_));
   std::vector<char> bytes(n * 2);
   for (std::size_t i = 0; i < n; ++i) {
-    const auto v = static_cast<std::int16_t>(std::lround(std::clamp(block[i], -1.f, 1.f) * 32767.f));
+    const auto v =
+        static_cast<std::int16_t>(std::lround(std::clamp(block[i], -1.f, 1.f) * 32767.f));
     bytes[2 * i] = static_cast<char>(v & 0xff);
     bytes[2 * i + 1] = static_cast<char>((v >> 8) & 0xff);
   }

@@ -19,8 +19,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
       samples_(std::move(samples)),
       rendered_(true) {}
 
-AudioClip::AudioClip(std::string name, std::size_t sampleCount, std::function<std::vector<float>()> render,
-                     int sampleRate)
+AudioClip::AudioClip(std::string name, std::size_t sampleCount,
+                     std::function<std::vector<float>()> render, int sampleRate)
     : name_(std::move(name)),
       sampleCount_(sampleCount),
       sampleRate_(ValidRate(sampleRate)),

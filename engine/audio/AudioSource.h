@@ -27,7 +27,7 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1
   float pitch() const { return pitch_; }
-  void SetPitch(float pitch);    // clamped to 0..3; 0 holds the sound still
+  void SetPitch(float pitch);  // clamped to 0..3; 0 holds the sound still
   bool loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
   bool mute() const { return mute_; }
@@ -75,7 +75,8 @@ class AudioSource : public Component {
 
   State state_ = State::Stopped;
   double time_ = 0;
-  std::uint64_t playSerial_ = 0;  // bumped on every (re)start, so the system knows to restart the voice
+  std::uint64_t playSerial_ =
+      0;  // bumped on every (re)start, so the system knows to restart the voice
   bool warnedInactive_ = false;
 };
 

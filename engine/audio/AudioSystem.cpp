@@ -46,7 +46,8 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.source == &source; });
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.source == &source; });
   if (it == entries_.end()) return;
   StopVoice(*it);
   entries_.erase(it);
@@ -83,7 +84,8 @@ void AudioSystem::Flush() {
 
 void AudioSystem::Push(Entry& e) {
   AudioSource& s = *e.source;
-  const bool sounding = s.state_ != AudioSource::State::Stopped && s.clip_ && s.isActiveAndEnabled();
+  const bool sounding =
+      s.state_ != AudioSource::State::Stopped && s.clip_ && s.isActiveAndEnabled();
   if (e.voice != 0 && (!sounding || e.serial != s.playSerial_ || e.clip != s.clip_)) StopVoice(e);
   if (!sounding) {
     e.serial = s.playSerial_;
@@ -103,7 +105,8 @@ void AudioSystem::Push(Entry& e) {
     e.volume = volume;
     e.loop = s.loop_;
     e.paused = false;
-    backend_->Start(e.voice, e.clip, VoiceParams{static_cast<float>(s.time_), e.pitch, e.volume, e.loop});
+    backend_->Start(e.voice, e.clip,
+                    VoiceParams{static_cast<float>(s.time_), e.pitch, e.volume, e.loop});
     return;
   }
   if (s.pitch_ != e.pitch) backend_->SetPitch(e.voice, e.pitch = s.pitch_);

@@ -59,7 +59,9 @@ void MixerAudioBackend::SetLoop(VoiceId voice, bool loop) {
   if (Voice* v = Find(voice)) v->loop = loop;
 }
 
-void MixerAudioBackend::SetListenerVolume(float volume) { listener_ = std::clamp(volume, 0.f, 1.f); }
+void MixerAudioBackend::SetListenerVolume(float volume) {
+  listener_ = std::clamp(volume, 0.f, 1.f);
+}
 
 void MixerAudioBackend::Advance(double realSeconds) {
   if (realSeconds <= 0) return;

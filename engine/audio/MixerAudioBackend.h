@@ -51,7 +51,7 @@ class MixerAudioBackend : public AudioBackend {
     double position = 0;  // in clip samples
     float pitch = 1;
     float volume = 1;
-    float gain = 0;       // the gain reached so far, ramping towards the target
+    float gain = 0;  // the gain reached so far, ramping towards the target
     bool loop = false;
     bool paused = false;
     bool stopping = false;

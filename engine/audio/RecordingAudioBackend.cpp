@@ -4,7 +4,8 @@ namespace engine {
 
 namespace {
 
-RecordingAudioBackend::Event Make(RecordingAudioBackend::Kind kind, VoiceId voice, float value = 0) {
+RecordingAudioBackend::Event Make(RecordingAudioBackend::Kind kind, VoiceId voice,
+                                  float value = 0) {
   RecordingAudioBackend::Event e;
   e.kind = kind;
   e.voice = voice;
@@ -14,7 +15,8 @@ RecordingAudioBackend::Event Make(RecordingAudioBackend::Kind kind, VoiceId voic
 
 }  // namespace
 
-void RecordingAudioBackend::Start(VoiceId voice, const AudioClipPtr& clip, const VoiceParams& params) {
+void RecordingAudioBackend::Start(VoiceId voice, const AudioClipPtr& clip,
+                                  const VoiceParams& params) {
   Event e = Make(Kind::Start, voice, params.offset);
   e.clip = clip ? clip->name() : std::string();
   e.params = params;

@@ -16,11 +16,11 @@ class RecordingAudioBackend final : public AudioBackend {
 
   struct Event {
     Kind kind = Kind::Start;
-    VoiceId voice = 0;       // 0 for the listener
-    std::string clip;        // Start only
-    float value = 0;         // Start: offset; Pitch, Volume, ListenerVolume: the new value
-    VoiceParams params;      // Start only
-    bool flag = false;       // Start, Loop: looping
+    VoiceId voice = 0;   // 0 for the listener
+    std::string clip;    // Start only
+    float value = 0;     // Start: offset; Pitch, Volume, ListenerVolume: the new value
+    VoiceParams params;  // Start only
+    bool flag = false;   // Start, Loop: looping
   };
 
   void Start(VoiceId voice, const AudioClipPtr& clip, const VoiceParams& params) override;

@@ -39,17 +39,19 @@ class Jitter {
 const Partials kSine{{1, 1, 0}};
 const Partials kGlockenspiel{{1, 1, 0}, {2.76f, 0.32f, 7}, {5.4f, 0.12f, 14}, {8.93f, 0.04f, 24}};
 const Partials kMarimba{{1, 1, 0}, {3.9f, 0.22f, 16}, {9.2f, 0.04f, 40}};
-const Partials kElectricPiano{{1, 1, 0}, {2, 0.32f, 3}, {3, 0.1f, 6}, {4, 0.04f, 9}, {7, 0.025f, 28}};
+const Partials kElectricPiano{
+    {1, 1, 0}, {2, 0.32f, 3}, {3, 0.1f, 6}, {4, 0.04f, 9}, {7, 0.025f, 28}};
 const Partials kPad{{1, 1, 0}, {2, 0.16f, 0}, {3, 0.04f, 0}};
 const Partials kBass{{1, 1, 0}, {2, 0.38f, 1.5f}, {3, 0.12f, 3}};
 const Partials kHarp{{1, 1, 0}, {2, 0.3f, 5}, {3, 0.1f, 10}, {4, 0.04f, 16}};
 const Partials kSoftSquare{{1, 1, 0}, {3, 0.14f, 0}, {5, 0.04f, 0}};
 // Brass is two layers: a mellow body, and the bright overtones that flare at the attack.
 const Partials kBrassBody{{1, 1, 0}, {2, 0.45f, 0}, {3, 0.18f, 0}};
-const Partials kBrassBlare{{2, 0.5f, 0}, {3, 0.45f, 0}, {4, 0.36f, 0}, {5, 0.28f, 0}, {6, 0.2f, 0},
-                           {7, 0.14f, 0}, {8, 0.1f, 0}, {9, 0.07f, 0}, {10, 0.05f, 0}};
+const Partials kBrassBlare{{2, 0.5f, 0},  {3, 0.45f, 0}, {4, 0.36f, 0}, {5, 0.28f, 0}, {6, 0.2f, 0},
+                           {7, 0.14f, 0}, {8, 0.1f, 0},  {9, 0.07f, 0}, {10, 0.05f, 0}};
 
-SynthTone Tone(double start, double hold, float freq, float amp, SynthEnvelope env, const Partials& partials) {
+SynthTone Tone(double start, double hold, float freq, float amp, SynthEnvelope env,
+               const Partials& partials) {
   SynthTone t;
   t.start = start;
   t.hold = hold;
@@ -65,8 +67,8 @@ SynthTone Struck(double start, float freq, float amp, float ring, const Partials
   return Tone(start, ring * 4, freq, amp, SynthEnvelope{0.002f, ring, 0, ring}, partials);
 }
 
-SynthNoise Noise(double start, double hold, float amp, SynthEnvelope env, Filter filter, float cutoff, float q,
-                 std::uint32_t seed) {
+SynthNoise Noise(double start, double hold, float amp, SynthEnvelope env, Filter filter,
+                 float cutoff, float q, std::uint32_t seed) {
   SynthNoise n;
   n.start = start;
   n.hold = hold;
@@ -81,8 +83,10 @@ SynthNoise Noise(double start, double hold, float amp, SynthEnvelope env, Filter
 
 // A brass note: mellow body plus a flare of overtones at the attack.
 void AddBrass(SynthBuffer& b, double start, double hold, float freq, float amp, float vibrato = 0) {
-  SynthTone body = Tone(start, hold, freq, amp, SynthEnvelope{0.03f, 0.25f, 0.8f, 0.12f}, kBrassBody);
-  SynthTone blare = Tone(start, hold, freq, amp * 0.8f, SynthEnvelope{0.045f, 0.12f, 0.25f, 0.1f}, kBrassBlare);
+  SynthTone body =
+      Tone(start, hold, freq, amp, SynthEnvelope{0.03f, 0.25f, 0.8f, 0.12f}, kBrassBody);
+  SynthTone blare =
+      Tone(start, hold, freq, amp * 0.8f, SynthEnvelope{0.045f, 0.12f, 0.25f, 0.1f}, kBrassBlare);
   for (SynthTone* t : {&body, &blare}) {
     t->vibratoDepth = vibrato;
     t->vibratoRate = 5.5f;
@@ -102,19 +106,20 @@ void AddDroplet(SynthBuffer& b, double start, float freq, float amp) {
 // Something hitting water: a noisy impact whose brightness falls away, the low "plop" of the
 // cavity, a wash of bubbles and droplets falling back.
 void AddSplash(SynthBuffer& b, double start, float size, Jitter& jitter) {
-  SynthNoise impact = Noise(start, 0.5, size, SynthEnvelope{0.003f, 0.11f, 0, 0.25f}, Filter::Lowpass,
-                            6500, 0.8f, jitter.Seed());
+  SynthNoise impact = Noise(start, 0.5, size, SynthEnvelope{0.003f, 0.11f, 0, 0.25f},
+                            Filter::Lowpass, 6500, 0.8f, jitter.Seed());
   impact.cutoffEnd = 450;
   impact.sweepTime = 0.45f;
   b.AddNoise(impact);
 
-  SynthNoise wash = Noise(start + 0.02, 0.4, size * 0.35f, SynthEnvelope{0.03f, 0.22f, 0, 0.3f}, Filter::Bandpass,
-                          1100, 1.2f, jitter.Seed());
+  SynthNoise wash = Noise(start + 0.02, 0.4, size * 0.35f, SynthEnvelope{0.03f, 0.22f, 0, 0.3f},
+                          Filter::Bandpass, 1100, 1.2f, jitter.Seed());
   wash.cutoffEnd = 650;
   b.AddNoise(wash);
 
   const float plopFreq = 380 * (1.2f - 0.2f * size);  // a bigger splash plops lower
-  SynthTone plop = Tone(start, 0.08, plopFreq, size * 0.55f, SynthEnvelope{0.002f, 0.045f, 0, 0.05f}, kSine);
+  SynthTone plop =
+      Tone(start, 0.08, plopFreq, size * 0.55f, SynthEnvelope{0.002f, 0.045f, 0, 0.05f}, kSine);
   plop.freqEnd = 110;
   plop.glideTime = 0.07f;
   b.AddTone(plop);
@@ -122,13 +127,15 @@ void AddSplash(SynthBuffer& b, double start, float size, Jitter& jitter) {
   const int drops = 4 + static_cast<int>(size * 5);
   for (int i = 0; i < drops; ++i) {
     const double at = start + 0.07 + 0.55 * (i + jitter.Range(0, 0.8f)) / drops;
-    AddDroplet(b, at, jitter.Range(700, 1700), size * jitter.Range(0.08f, 0.2f) * (1 - 0.5f * i / drops));
+    AddDroplet(b, at, jitter.Range(700, 1700),
+               size * jitter.Range(0.08f, 0.2f) * (1 - 0.5f * i / drops));
   }
 }
 
 // A constant bed of filtered noise all round a loop: it starts a little before zero and its
 // ends cross-fade over the seam (equal power, as the two ends are unrelated noise).
-void AddNoiseBed(SynthBuffer& b, SynthNoise noise, std::function<float(double)> level, double crossfade = 0.03) {
+void AddNoiseBed(SynthBuffer& b, SynthNoise noise, std::function<float(double)> level,
+                 double crossfade = 0.03) {
   const double length = b.seconds();
   noise.start = -crossfade;
   noise.hold = length + crossfade;
@@ -136,7 +143,8 @@ void AddNoiseBed(SynthBuffer& b, SynthNoise noise, std::function<float(double)> 
   noise.level = [=](double t) {
     double w = 1;
     if (t < crossfade) w = std::sin(std::numbers::pi / 2 * t / crossfade);
-    else if (t > length) w = std::cos(std::numbers::pi / 2 * std::min(1.0, (t - length) / crossfade));
+    else if (t > length)
+      w = std::cos(std::numbers::pi / 2 * std::min(1.0, (t - length) / crossfade));
     return static_cast<float>(w) * level(t - crossfade);
   };
   b.AddNoise(noise);
@@ -184,7 +192,8 @@ std::vector<float> ReelClick(double seconds) {
   SynthNoise whirr = Noise(0, 0, 1, {}, Filter::Bandpass, 950, 0.9f, 22);
   AddNoiseBed(b, whirr, [=](double t) {
     // The whirr swells with each click: a rhythm of kClicks per loop keeps it periodic.
-    return static_cast<float>(0.05 + 0.025 * std::cos(2 * std::numbers::pi * kClicks * t / seconds));
+    return static_cast<float>(0.05 +
+                              0.025 * std::cos(2 * std::numbers::pi * kClicks * t / seconds));
   });
   b.Highpass(120);
   b.Normalise(0.55f);
@@ -200,7 +209,9 @@ std::vector<float> Swipe(double seconds) {
   };
   SynthNoise air = Noise(0, seconds, 1, {}, Filter::Bandpass, 400, 2.2f, 31);
   air.level = [=](double t) { return static_cast<float>(shape(t)); };
-  air.cutoffAt = [=](double t) { return static_cast<float>(380 * std::pow(3200.0 / 380, shape(t))); };
+  air.cutoffAt = [=](double t) {
+    return static_cast<float>(380 * std::pow(3200.0 / 380, shape(t)));
+  };
   b.AddNoise(air);
   SynthNoise body = Noise(0, seconds, 0.35f, {}, Filter::Lowpass, 700, 0.7f, 32);
   body.level = air.level;
@@ -215,7 +226,8 @@ std::vector<float> Joy(double seconds) {
   // C major climbing to the octave, then the top rings with a soft chord under it.
   SynthBuffer b(seconds);
   const double notes[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) b.AddTone(Struck(0.01 + 0.085 * i, Midi(notes[i]), 0.5f, 0.22f, kMarimba));
+  for (int i = 0; i < 4; ++i)
+    b.AddTone(Struck(0.01 + 0.085 * i, Midi(notes[i]), 0.5f, 0.22f, kMarimba));
   b.AddTone(Struck(0.35, Midi(84), 0.45f, 0.5f, kGlockenspiel));
   b.AddTone(Struck(0.35, Midi(88), 0.3f, 0.45f, kGlockenspiel));
   for (double n : {72.0, 76.0, 79.0})
@@ -235,8 +247,10 @@ std::vector<float> Sad(double seconds) {
     const bool last = i == 3;
     const double start = 0.01 + 0.38 * i;
     const double hold = last ? 0.75 : 0.28;
-    SynthTone body = Tone(start, hold, Midi(notes[i]), 0.5f, SynthEnvelope{0.04f, 0.2f, 0.75f, 0.12f}, kBrassBody);
-    SynthTone wah = Tone(start, hold, Midi(notes[i]), 0.4f, SynthEnvelope{0.07f, 0.11f, 0.15f, 0.1f}, kBrassBlare);
+    SynthTone body = Tone(start, hold, Midi(notes[i]), 0.5f,
+                          SynthEnvelope{0.04f, 0.2f, 0.75f, 0.12f}, kBrassBody);
+    SynthTone wah = Tone(start, hold, Midi(notes[i]), 0.4f,
+                         SynthEnvelope{0.07f, 0.11f, 0.15f, 0.1f}, kBrassBlare);
     for (SynthTone* t : {&body, &wah}) {
       t->freqEnd = t->freq * (last ? 0.975f : 0.995f);
       if (last) {
@@ -285,13 +299,16 @@ std::vector<float> GreatFish(double seconds) {
   AddBrass(b, kChord, 1.2, Midi(60), 0.3f);
 
   for (double at : {0.40, kChord}) {
-    SynthTone boom = Tone(at, 0.5, 82, at == kChord ? 0.6f : 0.35f, SynthEnvelope{0.003f, 0.28f, 0, 0.3f}, kBass);
+    SynthTone boom = Tone(at, 0.5, 82, at == kChord ? 0.6f : 0.35f,
+                          SynthEnvelope{0.003f, 0.28f, 0, 0.3f}, kBass);
     boom.freqEnd = 72;
     b.AddTone(boom);
   }
-  b.AddNoise(Noise(kChord, 1.2, 0.12f, SynthEnvelope{0.004f, 0.45f, 0, 0.6f}, Filter::Highpass, 6000, 0.7f, 41));
+  b.AddNoise(Noise(kChord, 1.2, 0.12f, SynthEnvelope{0.004f, 0.45f, 0, 0.6f}, Filter::Highpass,
+                   6000, 0.7f, 41));
   const double sparkle[] = {84, 88, 91, 96};
-  for (int i = 0; i < 4; ++i) b.AddTone(Struck(kChord + 0.07 * i, Midi(sparkle[i]), 0.16f, 0.35f, kGlockenspiel));
+  for (int i = 0; i < 4; ++i)
+    b.AddTone(Struck(kChord + 0.07 * i, Midi(sparkle[i]), 0.16f, 0.35f, kGlockenspiel));
 
   b.Lowpass(9000);
   b.Reverb(0.25f, 0.7f);
@@ -309,9 +326,10 @@ std::vector<float> Coins(double seconds) {
   b.AddTone(Tone(0.08, 0.12, Midi(88), 0.45f, SynthEnvelope{0.002f, 0.25f, 0, 0.45f}, kSoftSquare));
   const double clinks[] = {0.13, 0.21, 0.27, 0.4};
   for (double at : clinks) {
-    b.AddTone(Struck(at, 2700 * jitter.Range(0.9f, 1.1f), 0.22f * jitter.Range(0.7f, 1.0f), 0.09f, kGlockenspiel));
-    b.AddNoise(Noise(at, 0.003, 0.25f, SynthEnvelope{0.0003f, 0.0015f, 0, 0.003f}, Filter::Highpass, 5000, 0.7f,
-                     jitter.Seed()));
+    b.AddTone(Struck(at, 2700 * jitter.Range(0.9f, 1.1f), 0.22f * jitter.Range(0.7f, 1.0f), 0.09f,
+                     kGlockenspiel));
+    b.AddNoise(Noise(at, 0.003, 0.25f, SynthEnvelope{0.0003f, 0.0015f, 0, 0.003f}, Filter::Highpass,
+                     5000, 0.7f, jitter.Seed()));
   }
   b.Reverb(0.12f, 0.5f);
   b.Highpass(150);
@@ -343,8 +361,10 @@ std::vector<float> WheelRattle(double seconds) {
 
 std::vector<float> Click(double seconds) {
   SynthBuffer b(seconds);
-  b.AddTone(Tone(0.002, 0.04, 1800, 0.8f, SynthEnvelope{0.0008f, 0.01f, 0, 0.01f}, {{1, 1, 0}, {2.3f, 0.3f, 30}}));
-  b.AddNoise(Noise(0.002, 0.004, 0.25f, SynthEnvelope{0.0004f, 0.002f, 0, 0.004f}, Filter::Bandpass, 4500, 1, 71));
+  b.AddTone(Tone(0.002, 0.04, 1800, 0.8f, SynthEnvelope{0.0008f, 0.01f, 0, 0.01f},
+                 {{1, 1, 0}, {2.3f, 0.3f, 30}}));
+  b.AddNoise(Noise(0.002, 0.004, 0.25f, SynthEnvelope{0.0004f, 0.002f, 0, 0.004f}, Filter::Bandpass,
+                   4500, 1, 71));
   b.FadeEdges(0.001f, 0.01f);
   b.Normalise(0.5f);
   return b.Take();
@@ -388,14 +408,15 @@ std::vector<float> Music(double seconds) {
     const double t0 = bar * kBar;
     for (double n : c.pad) {
       for (float detune : {0.9965f, 1.0035f}) {
-        SynthTone t = Tone(t0, kBar - 0.1, Midi(n) * detune, 0.055f, SynthEnvelope{0.6f, 1.0f, 0.75f, 1.1f}, kPad);
+        SynthTone t = Tone(t0, kBar - 0.1, Midi(n) * detune, 0.055f,
+                           SynthEnvelope{0.6f, 1.0f, 0.75f, 1.1f}, kPad);
         t.phase = jitter.Range(0, 1);
         pad.AddTone(t);
       }
     }
     if (bar == kBars - 1)  // the suspension resolves: C4 down to B3
-      pad.AddTone(
-          Tone(t0 + 2 * kBeat, 2 * kBeat - 0.1, Midi(59), 0.09f, SynthEnvelope{0.3f, 1, 0.75f, 1.0f}, kPad));
+      pad.AddTone(Tone(t0 + 2 * kBeat, 2 * kBeat - 0.1, Midi(59), 0.09f,
+                       SynthEnvelope{0.3f, 1, 0.75f, 1.0f}, kPad));
 
     const SynthEnvelope bassEnv{0.012f, 0.7f, 0.45f, 0.15f};
     rest.AddTone(Tone(t0, 1.9 * kBeat, Midi(c.root), 0.3f, bassEnv, kBass));
@@ -408,8 +429,8 @@ std::vector<float> Music(double seconds) {
       rest.AddTone(Struck(t0 + i * kBeat / 2, Midi(c.pad[arp[i]]), 0.05f * accent, 0.28f, kHarp));
       // Brush on the off-beats, lighter on the others.
       const SynthEnvelope brush{0.002f, 0.018f, 0, 0.03f};
-      rest.AddNoise(Noise(t0 + i * kBeat / 2, 0.01, i % 2 ? 0.03f : 0.015f, brush, Filter::Highpass, 7000, 0.7f,
-                          jitter.Seed()));
+      rest.AddNoise(Noise(t0 + i * kBeat / 2, 0.01, i % 2 ? 0.03f : 0.015f, brush, Filter::Highpass,
+                          7000, 0.7f, jitter.Seed()));
     }
   }
 
@@ -419,13 +440,13 @@ std::vector<float> Music(double seconds) {
     float level;
   };
   const MelodyNote melody[] = {
-      {0, 1, 76, 1.0f},    {1, 0.5, 79, 0.8f},  {1.5, 0.5, 81, 0.8f}, {2, 2, 79, 0.9f},
-      {4, 1, 76, 1.0f},    {5, 1, 72, 0.8f},    {6, 1.5, 74, 0.85f},  {7.5, 0.5, 76, 0.7f},
-      {8, 1.5, 72, 1.0f},  {9.5, 0.5, 69, 0.7f}, {10, 1, 72, 0.8f},   {11, 1, 76, 0.8f},
-      {12, 2, 74, 1.0f},   {14, 1, 71, 0.75f},  {15, 1, 74, 0.8f},
-      {16, 1, 76, 1.0f},   {17, 0.5, 79, 0.8f}, {17.5, 0.5, 81, 0.8f}, {18, 1, 84, 0.95f}, {19, 1, 83, 0.8f},
-      {20, 1.5, 79, 1.0f}, {21.5, 0.5, 76, 0.7f}, {22, 1, 74, 0.8f},  {23, 1, 76, 0.8f},
-      {24, 1, 81, 1.0f},   {25, 1, 79, 0.8f},   {26, 1, 76, 0.85f},   {27, 1, 72, 0.8f},
+      {0, 1, 76, 1.0f},     {1, 0.5, 79, 0.8f},    {1.5, 0.5, 81, 0.8f}, {2, 2, 79, 0.9f},
+      {4, 1, 76, 1.0f},     {5, 1, 72, 0.8f},      {6, 1.5, 74, 0.85f},  {7.5, 0.5, 76, 0.7f},
+      {8, 1.5, 72, 1.0f},   {9.5, 0.5, 69, 0.7f},  {10, 1, 72, 0.8f},    {11, 1, 76, 0.8f},
+      {12, 2, 74, 1.0f},    {14, 1, 71, 0.75f},    {15, 1, 74, 0.8f},    {16, 1, 76, 1.0f},
+      {17, 0.5, 79, 0.8f},  {17.5, 0.5, 81, 0.8f}, {18, 1, 84, 0.95f},   {19, 1, 83, 0.8f},
+      {20, 1.5, 79, 1.0f},  {21.5, 0.5, 76, 0.7f}, {22, 1, 74, 0.8f},    {23, 1, 76, 0.8f},
+      {24, 1, 81, 1.0f},    {25, 1, 79, 0.8f},     {26, 1, 76, 0.85f},   {27, 1, 72, 0.8f},
       {28, 1.5, 77, 0.95f}, {29.5, 0.5, 76, 0.7f}, {30, 2, 74, 0.85f},
   };
   for (const MelodyNote& m : melody) {
@@ -460,8 +481,8 @@ float Swell(double t, double length, int times, float depth) {
 void AddBirdCall(SynthBuffer& b, double start, float pitch, int chirps, Jitter& jitter) {
   for (int i = 0; i < chirps; ++i) {
     const float f = pitch * jitter.Range(0.92f, 1.08f);
-    SynthTone t = Tone(start + i * 0.11, 0.06, f, jitter.Range(0.05f, 0.09f), SynthEnvelope{0.004f, 0.03f, 0, 0.03f},
-                       {{1, 1, 0}, {2, 0.15f, 10}});
+    SynthTone t = Tone(start + i * 0.11, 0.06, f, jitter.Range(0.05f, 0.09f),
+                       SynthEnvelope{0.004f, 0.03f, 0, 0.03f}, {{1, 1, 0}, {2, 0.15f, 10}});
     t.freqEnd = f * 1.35f;
     t.glideTime = 0.06f;
     b.AddTone(t);
@@ -474,7 +495,8 @@ std::vector<float> AmbienceLake(double seconds) {
   Jitter jitter(81);
   AddNoiseBed(b, Noise(0, seconds, 0.3f, {}, Filter::Lowpass, 650, 0.7f, jitter.Seed()),
               [seconds](double t) { return Swell(t, seconds, 4, 0.6f); });
-  for (int i = 0; i < 6; ++i) AddDroplet(b, jitter.Range(0.3f, 7.6f), jitter.Range(600, 1300), 0.04f);
+  for (int i = 0; i < 6; ++i)
+    AddDroplet(b, jitter.Range(0.3f, 7.6f), jitter.Range(600, 1300), 0.04f);
   AddBirdCall(b, 1.3, 3100, 3, jitter);
   AddBirdCall(b, 5.1, 2700, 4, jitter);
   b.Normalise(0.6f);
@@ -490,8 +512,9 @@ std::vector<float> AmbienceWinter(double seconds) {
   AddNoiseBed(b, Noise(0, seconds, 0.08f, {}, Filter::Bandpass, 1300, 4, jitter.Seed()),
               [seconds](double t) { return Swell(t + 1.0, seconds, 2, 0.9f); });
   for (const double at : {2.4, 6.2}) {
-    SynthTone creak = Tone(at, 0.5, jitter.Range(150, 210), 0.12f, SynthEnvelope{0.05f, 0.3f, 0.2f, 0.2f},
-                           {{1, 1, 0}, {2.7f, 0.3f, 4}, {4.1f, 0.15f, 8}});
+    SynthTone creak =
+        Tone(at, 0.5, jitter.Range(150, 210), 0.12f, SynthEnvelope{0.05f, 0.3f, 0.2f, 0.2f},
+             {{1, 1, 0}, {2.7f, 0.3f, 4}, {4.1f, 0.15f, 8}});
     creak.freqEnd = creak.freq * 0.6f;
     b.AddTone(creak);
   }
@@ -508,7 +531,8 @@ std::vector<float> AmbienceForest(double seconds) {
   AddNoiseBed(b, Noise(0, seconds, 0.12f, {}, Filter::Lowpass, 300, 0.7f, jitter.Seed()),
               [](double) { return 1.f; });
   const double calls[] = {0.7, 2.2, 3.6, 4.9, 6.6};
-  for (const double at : calls) AddBirdCall(b, at, jitter.Range(2300, 3600), 2 + static_cast<int>(jitter.Range(0, 3)), jitter);
+  for (const double at : calls)
+    AddBirdCall(b, at, jitter.Range(2300, 3600), 2 + static_cast<int>(jitter.Range(0, 3)), jitter);
   b.Normalise(0.6f);
   return b.Take();
 }
@@ -535,7 +559,8 @@ std::vector<float> AmbienceBoat(double seconds) {
 std::vector<float> TensionHigh(double seconds) {
   // The line straining: a tight, rising creak that loops while the tension is too high.
   SynthBuffer b(seconds, true);
-  SynthTone strain = Tone(0, seconds, 520, 0.3f, SynthEnvelope{0.001f, 10, 1, 0.001f}, {{1, 1, 0}, {2, 0.5f, 0}, {3, 0.3f, 0}});
+  SynthTone strain = Tone(0, seconds, 520, 0.3f, SynthEnvelope{0.001f, 10, 1, 0.001f},
+                          {{1, 1, 0}, {2, 0.5f, 0}, {3, 0.3f, 0}});
   strain.vibratoRate = 14;
   strain.vibratoDepth = 0.03f;
   b.AddTone(strain);

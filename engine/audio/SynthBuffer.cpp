@@ -23,7 +23,8 @@ constexpr double kCycle = 4294967296.0;
 const std::array<float, kTableSize + 1>& SineTable() {
   static const auto table = [] {
     std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kTableSize));
+    for (int i = 0; i <= kTableSize; ++i)
+      t[i] = static_cast<float>(std::sin(kTwoPi * i / kTableSize));
     return t;
   }();
   return table;
@@ -42,7 +43,8 @@ inline std::uint32_t PhaseStep(double cyclesPerSample) {
 // phase in cycles, any value.
 inline float Sine(double phase) {
   const double wrapped = phase - std::floor(phase);
-  return SineAt(SineTable().data(), static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped * kCycle)));
+  return SineAt(SineTable().data(),
+                static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped * kCycle)));
 }
 
 // xorshift32: small, fast and the same on every platform, so a recipe never changes.
@@ -79,7 +81,8 @@ class StateVariableFilter {
     ic2_ = 2 * v2 - ic2_;
     switch (mode) {
       case SynthNoise::Filter::Lowpass: return static_cast<float>(v2);
-      case SynthNoise::Filter::Bandpass: return static_cast<float>(v1 * k_);  // unity gain at the centre
+      case SynthNoise::Filter::Bandpass:
+        return static_cast<float>(v1 * k_);  // unity gain at the centre
       case SynthNoise::Filter::Highpass: return static_cast<float>(in - k_ * v1 - v2);
     }
     return 0;
@@ -101,7 +104,8 @@ class EnvelopeRunner {
         dt_(1.0 / sampleRate),
         attackSamples_(static_cast<std::int64_t>(env.attack * sampleRate)),
         holdSamples_(static_cast<std::int64_t>(hold * sampleRate)),
-        releaseSamples_(std::max<std::int64_t>(1, static_cast<std::int64_t>(ReleaseLength(env) * sampleRate))),
+        releaseSamples_(
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(ReleaseLength(env) * sampleRate))),
         decayStep_(std::exp(-dt_ / std::max(1e-4f, env.decay))),
         releaseStep_(std::exp(-3.0 / static_cast<double>(releaseSamples_))) {}
 
@@ -341,7 +345,9 @@ void SynthBuffer::Reverb(float wet, float room, float damping) {
 
 void SynthBuffer::FadeEdges(float inSeconds, float outSeconds) {
   const std::size_t n = samples_.size();
-  auto fade = [](double x) { return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x)); };
+  auto fade = [](double x) {
+    return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x));
+  };
   const auto fin = std::min(n, static_cast<std::size_t>(inSeconds * sampleRate_));
   for (std::size_t i = 0; i < fin; ++i) samples_[i] *= fade(static_cast<double>(i) / fin);
   const auto fout = std::min(n, static_cast<std::size_t>(outSeconds * sampleRate_));

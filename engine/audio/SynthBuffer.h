@@ -31,16 +31,16 @@ struct SynthPartial {
 };
 
 struct SynthTone {
-  double start = 0;     // seconds
-  double hold = 0.2;    // seconds from the start to the release
-  float freq = 440;     // Hz
-  float freqEnd = 0;    // glide target (0: no glide)
-  float glideTime = 0;  // seconds to reach freqEnd (0: over the whole hold)
+  double start = 0;        // seconds
+  double hold = 0.2;       // seconds from the start to the release
+  float freq = 440;        // Hz
+  float freqEnd = 0;       // glide target (0: no glide)
+  float glideTime = 0;     // seconds to reach freqEnd (0: over the whole hold)
   float vibratoRate = 0;   // Hz
   float vibratoDepth = 0;  // fraction of the frequency
   float vibratoDelay = 0;  // seconds before the vibrato fades in
   float amp = 1;
-  float phase = 0;      // starting phase of every partial, 0..1
+  float phase = 0;  // starting phase of every partial, 0..1
   SynthEnvelope env;
   std::vector<SynthPartial> partials{SynthPartial{}};
 };
@@ -52,9 +52,9 @@ struct SynthNoise {
   float amp = 1;
   SynthEnvelope env;
   Filter filter = Filter::Lowpass;
-  float cutoff = 2000;   // Hz
-  float cutoffEnd = 0;   // exponential sweep target (0: none)
-  float sweepTime = 0;   // seconds to reach cutoffEnd (0: over the whole hold)
+  float cutoff = 2000;  // Hz
+  float cutoffEnd = 0;  // exponential sweep target (0: none)
+  float sweepTime = 0;  // seconds to reach cutoffEnd (0: over the whole hold)
   float q = 0.707f;
   std::uint32_t seed = 1;
   // When set, these replace the envelope and the sweep (t in seconds from the start).

@@ -31,8 +31,8 @@ class Clock {
   void SetInFixedStep(bool inFixed) { inFixedStep_ = inFixed; }
   void AdvanceFixedTime() { fixedTime_ += fixedDeltaTime; }
 
-  float fixedDeltaTime = 0.02f;     // game seconds per physics step
-  float maximumDeltaTime = 1.f / 3; // longest frame the game simulates in one go
+  float fixedDeltaTime = 0.02f;      // game seconds per physics step
+  float maximumDeltaTime = 1.f / 3;  // longest frame the game simulates in one go
 
  private:
   double time_ = 0;

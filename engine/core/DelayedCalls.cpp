@@ -9,8 +9,8 @@ namespace engine {
 
 void DelayedCalls::Add(const Component& owner, std::string name, float delay, float rate,
                        std::function<void()> fn) {
-  calls_.push_back(Call{&owner, owner.life(), std::move(name), clock_.time() + delay, rate,
-                        std::move(fn)});
+  calls_.push_back(
+      Call{&owner, owner.life(), std::move(name), clock_.time() + delay, rate, std::move(fn)});
 }
 
 void DelayedCalls::Cancel(const Component& owner, const std::string& name) {

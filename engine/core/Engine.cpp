@@ -115,7 +115,8 @@ void Engine::Step(double realDelta) {
 
 void Engine::SetApplicationPaused(bool paused) {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i)
-    if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_) c->OnApplicationPause(paused);
+    if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_)
+      c->OnApplicationPause(paused);
   // A paused app may be killed without another word (a phone in the background): whatever
   // the pause callbacks wrote reaches the disk now.
   if (paused) prefs_->Save();
@@ -281,7 +282,8 @@ void Engine::DestroyComponentNow(Component& c) {
   std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
   componentsDirty_ = true;
   GameObject& owner = *c.gameObject();
-  std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  std::erase_if(owner.components_,
+                [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
   owner.ForgetLookups();
 }
 

@@ -27,11 +27,11 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual SystemSlot slot() const { return SystemSlot::Other; }
-  virtual void BeginFrame() {}    // before anything else: input for this frame is settled
-  virtual void FixedStep() {}     // after the components' FixedUpdate, once per fixed step
-  virtual void Update() {}        // after Update, routines and delayed calls
-  virtual void LateUpdate() {}    // after LateUpdate
-  virtual void EndFrame() {}      // after deferred destroys and scene loads
+  virtual void BeginFrame() {}  // before anything else: input for this frame is settled
+  virtual void FixedStep() {}   // after the components' FixedUpdate, once per fixed step
+  virtual void Update() {}      // after Update, routines and delayed calls
+  virtual void LateUpdate() {}  // after LateUpdate
+  virtual void EndFrame() {}    // after deferred destroys and scene loads
   virtual void SceneLoaded(Scene&) {}
 };
 

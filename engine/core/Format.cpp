@@ -86,7 +86,8 @@ std::string Standard(double value, char kind, int precision, bool isInteger) {
   std::string whole, frac;
   const bool negative = value < 0;
   switch (kind) {
-    case 'F': case 'N': {
+    case 'F':
+    case 'N': {
       const int decimals = precision < 0 ? (isInteger ? 0 : 2) : precision;
       Digits(value, decimals, whole, frac);
       if (kind == 'N') whole = Group(whole);
@@ -100,10 +101,8 @@ std::string Standard(double value, char kind, int precision, bool isInteger) {
       while (static_cast<int>(whole.size()) < precision) whole.insert(0, "0");
       return (negative && whole.find_first_not_of('0') != std::string::npos ? "-" : "") + whole;
     }
-    case 'P':
-      return Standard(value * 100, 'N', precision < 0 ? 2 : precision, false) + " %";
-    default:
-      return isInteger ? NumberText(static_cast<long long>(value)) : Shortest(value);
+    case 'P': return Standard(value * 100, 'N', precision < 0 ? 2 : precision, false) + " %";
+    default: return isInteger ? NumberText(static_cast<long long>(value)) : Shortest(value);
   }
 }
 
@@ -158,7 +157,8 @@ std::string NumberText(double value) { return Shortest(value); }
 std::string NumberText(long long value) { return std::to_string(value); }
 
 std::string FormatNumber(double value, std::string_view format, bool isInteger) {
-  if (format.empty()) return isInteger ? NumberText(static_cast<long long>(value)) : Shortest(value);
+  if (format.empty())
+    return isInteger ? NumberText(static_cast<long long>(value)) : Shortest(value);
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
   const std::string_view rest = format.substr(1);
   const bool standard = std::string_view("FNDPG").find(first) != std::string_view::npos &&

@@ -87,8 +87,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   }
   Routine::Handle top = routine.Release();
   top.promise().engine = &engine_;
-  auto entry = std::make_unique<Entry>(
-      Entry{++nextId_, top, object, &owner, owner.life(), false, false});
+  auto entry =
+      std::make_unique<Entry>(Entry{++nextId_, top, object, &owner, owner.life(), false, false});
   const std::uint64_t id = entry->id;
   Entry* raw = entry.get();
   entries_.push_back(std::move(entry));

@@ -85,7 +85,8 @@ void ReplayFile::WriteHeader(std::ostream& out) const {
     } else if (const float* f = std::get_if<float>(&value)) {
       out << "pref " << key << " float " << Exact(*f) << '\n';
     } else if (const std::string* text = std::get_if<std::string>(&value)) {
-      if (text->find('\n') == std::string::npos) out << "pref " << key << " string " << *text << '\n';
+      if (text->find('\n') == std::string::npos)
+        out << "pref " << key << " string " << *text << '\n';
     }
   }
 }
@@ -102,9 +103,7 @@ void ReplayFile::WriteEntry(std::ostream& out, const Entry& e) {
       out << '\n';
       break;
     }
-    case Entry::Kind::Command:
-      out << "command " << e.command << '\n';
-      break;
+    case Entry::Kind::Command: out << "command " << e.command << '\n'; break;
     case Entry::Kind::Object:
       out << "object " << e.command << ' ' << e.ordinal << ' ' << e.path << '\n';
       break;
@@ -112,9 +111,7 @@ void ReplayFile::WriteEntry(std::ostream& out, const Entry& e) {
       out << "screen " << e.screen.width << ' ' << e.screen.height << ' ' << Exact(e.screen.dpi)
           << '\n';
       break;
-    case Entry::Kind::Step:
-      out << "step " << Exact(e.seconds) << '\n';
-      break;
+    case Entry::Kind::Step: out << "step " << Exact(e.seconds) << '\n'; break;
   }
 }
 

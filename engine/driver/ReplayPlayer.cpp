@@ -35,9 +35,7 @@ std::optional<double> ReplayPlayer::NextFrame() {
   while (next_ < file_.entries.size()) {
     const ReplayFile::Entry& e = file_.entries[next_++];
     switch (e.kind) {
-      case Kind::Input:
-        engine_.System<Input>().PushRecorded(e.input);
-        break;
+      case Kind::Input: engine_.System<Input>().PushRecorded(e.input); break;
       case Kind::Command:
         if (runCommand_) {
           error_ = runCommand_(e.command);
@@ -63,8 +61,7 @@ std::optional<double> ReplayPlayer::NextFrame() {
         engine_.screen().presented = presented;
         break;
       }
-      case Kind::Step:
-        return e.seconds;
+      case Kind::Step: return e.seconds;
     }
   }
   return std::nullopt;
@@ -83,7 +80,7 @@ std::string ReplayPlayer::ActOn(const ReplayFile::Entry& e) {
   const std::string what = e.command + " '" + e.path + "'";
   if (!target) return what + ": the object is not there; the replay no longer matches the game";
   auto& events = engine_.System<ui::EventSystem>();
-  const ui::Result r = e.command == "click" ? events.ClickObject(*target)
+  const ui::Result r = e.command == "click"  ? events.ClickObject(*target)
                        : e.command == "down" ? events.PressObject(*target)
                                              : events.ReleaseObject(*target);
   return r ? std::string() : what + ": " + r.reason;
@@ -98,9 +95,9 @@ bool ReplayPlayer::PlayToEnd() {
 }
 
 std::size_t ReplayPlayer::framesLeft() const {
-  return static_cast<std::size_t>(
-      std::count_if(file_.entries.begin() + static_cast<std::ptrdiff_t>(next_), file_.entries.end(),
-                    [](const ReplayFile::Entry& e) { return e.kind == ReplayFile::Entry::Kind::Step; }));
+  return static_cast<std::size_t>(std::count_if(
+      file_.entries.begin() + static_cast<std::ptrdiff_t>(next_), file_.entries.end(),
+      [](const ReplayFile::Entry& e) { return e.kind == ReplayFile::Entry::Kind::Step; }));
 }
 
 }  // namespace engine

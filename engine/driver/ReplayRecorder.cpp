@@ -73,7 +73,8 @@ ReplayFile ReplayRecorder::StartOf(Engine& engine, std::uint32_t seed, const std
   // The calendar is part of the run (the daily reward reads it): the run keeps a clock that
   // follows the loop, and the replay starts the same one at the same instant.
   const auto now = SteppedWallClock::Of(engine).Now();
-  start.clockStart = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+  start.clockStart =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
   start.scene = scene;
   for (const auto& [key, value] : engine.prefs().values()) start.prefs.emplace_back(key, value);
   return start;

@@ -106,7 +106,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (auto e = need(2, "wait SECONDS"); !e.empty()) return e;
     double seconds = 0;
     if (!ParseDouble(w[1], seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
-      return "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
+      return "wait needs a number of seconds from 0 to " +
+             std::to_string(static_cast<int>(kMaxWaitSeconds));
     StepFrames(static_cast<long long>(std::llround(seconds / kFrameStep)));
     return "";
   }
@@ -123,7 +124,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (path.empty()) return "usage: " + cmd + " PATH";
     GameObject* target = engine_.FindIncludingInactive(path);
     if (!target) return "no object at '" + path + "'";
-    const ui::Result r = cmd == "click" ? events.ClickObject(*target)
+    const ui::Result r = cmd == "click"  ? events.ClickObject(*target)
                          : cmd == "down" ? events.PressObject(*target)
                                          : events.ReleaseObject(*target);
     if (!r) return cmd + " '" + path + "': " + r.reason;
@@ -133,7 +134,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
   if (cmd == "press" || cmd == "release") {
     if (auto e = need(3, "press|release X Y"); !e.empty()) return e;
     double x = 0, y = 0;
-    if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return "X and Y must be numbers (screen pixels)";
+    if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y))
+      return "X and Y must be numbers (screen pixels)";
     const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
     input.PushMouseMove(p);
     if (cmd == "press") input.PushMouseDown(p);
@@ -185,7 +187,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
     const std::string& type = w[2];
     if (type == "int") {
       long long v = 0;
-      if (w.size() != 4 || !ParseInt(w[3], v) || v < INT32_MIN || v > INT32_MAX) return "pref int needs a whole number";
+      if (w.size() != 4 || !ParseInt(w[3], v) || v < INT32_MIN || v > INT32_MAX)
+        return "pref int needs a whole number";
       engine_.prefs().SetInt(key, static_cast<int>(v));
     } else if (type == "float") {
       double v = 0;
@@ -206,11 +209,16 @@ std::string ScriptDriver::Execute(const std::string& line) {
     return "";
   }
   if (cmd == "clock") {
-    if (auto e = need(2, "clock +N|-N with d, h, m or s (clock +1d, clock -2h)"); !e.empty()) return e;
+    if (auto e = need(2, "clock +N|-N with d, h, m or s (clock +1d, clock -2h)"); !e.empty())
+      return e;
     const std::string& shift = w[1];
     long long amount = 0;
     const char unit = shift.empty() ? '\0' : shift.back();
-    const long long perUnit = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+    const long long perUnit = unit == 'd'   ? 86400
+                              : unit == 'h' ? 3600
+                              : unit == 'm' ? 60
+                              : unit == 's' ? 1
+                                            : 0;
     const std::string number = shift.substr(0, shift.empty() ? 0 : shift.size() - 1);
     // The sign is required, so that a line reads as a move and never as a time of day.
     if (perUnit == 0 || number.size() < 2 || (number[0] != '+' && number[0] != '-') ||
@@ -252,7 +260,8 @@ nlohmann::json ScriptDriver::State() const {
     const auto& calls = activity->calls();
     nlohmann::json recent = nlohmann::json::array();
     for (std::size_t i = calls.size() > kShown ? calls.size() - kShown : 0; i < calls.size(); ++i)
-      recent.push_back({{"method", calls[i].method}, {"args", calls[i].args}, {"ok", calls[i].succeeded}});
+      recent.push_back(
+          {{"method", calls[i].method}, {"args", calls[i].args}, {"ok", calls[i].succeeded}});
     state["publisher"] = {{"calls", recent}, {"total", calls.size()}};
   }
   return state;

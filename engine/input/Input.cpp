@@ -21,11 +21,12 @@ float ClampAxis(float v) {
 
 std::vector<std::string> MakeKeyNames() {
   std::vector<std::string> names = {
-      "Space", "Escape", "Return", "Tab", "Backspace", "Delete", "Insert", "Home", "End",
-      "PageUp", "PageDown", "Left", "Right", "Up", "Down", "LeftShift", "RightShift",
-      "LeftControl", "RightControl", "LeftAlt", "RightAlt", "Minus", "Equals", "Comma",
-      "Period", "Slash", "Backslash", "Semicolon", "Quote", "LeftBracket", "RightBracket",
-      "BackQuote", "Pause", "Menu", "Back"};
+      "Space",        "Escape",    "Return",    "Tab",       "Backspace",  "Delete",
+      "Insert",       "Home",      "End",       "PageUp",    "PageDown",   "Left",
+      "Right",        "Up",        "Down",      "LeftShift", "RightShift", "LeftControl",
+      "RightControl", "LeftAlt",   "RightAlt",  "Minus",     "Equals",     "Comma",
+      "Period",       "Slash",     "Backslash", "Semicolon", "Quote",      "LeftBracket",
+      "RightBracket", "BackQuote", "Pause",     "Menu",      "Back"};
   for (char c = 'A'; c <= 'Z'; ++c) names.emplace_back(1, c);
   for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
   for (int f = 1; f <= 12; ++f) names.push_back("F" + std::to_string(f));
@@ -252,8 +253,8 @@ bool Input::Apply(const Queued& q) {
         // A cancelled touch is no release: nothing should treat it as a finished gesture.
         primaryReleased_ = !cancel;
       }
-      applied_.push_back({cancel ? PointerInputEvent::Kind::Cancel : PointerInputEvent::Kind::Up,
-                          q.id, 0, at});
+      applied_.push_back(
+          {cancel ? PointerInputEvent::Kind::Cancel : PointerInputEvent::Kind::Up, q.id, 0, at});
       return true;
     }
 
@@ -273,16 +274,11 @@ bool Input::Apply(const Queued& q) {
       return true;
     }
 
-    case K::Axis:
-      axes_[q.name] = q.value;
-      return true;
+    case K::Axis: axes_[q.name] = q.value; return true;
 
-    case K::Scroll:
-      scrollDelta_ += q.value;
-      return true;
+    case K::Scroll: scrollDelta_ += q.value; return true;
 
-    case K::ReleaseAll:
-      return true;  // expanded by BeginFrame
+    case K::ReleaseAll: return true;  // expanded by BeginFrame
   }
   return true;
 }

@@ -119,8 +119,20 @@ class Input : public EngineSystem {
   // ---- Recording and replaying -------------------------------------------------------------
   // One device event as it was pushed, before it is applied.
   struct Queued {
-    enum class Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel,
-                      KeyDown, KeyUp, Axis, Scroll, ReleaseAll };
+    enum class Kind {
+      MouseMove,
+      MouseDown,
+      MouseUp,
+      TouchDown,
+      TouchMove,
+      TouchUp,
+      TouchCancel,
+      KeyDown,
+      KeyUp,
+      Axis,
+      Scroll,
+      ReleaseAll
+    };
     Kind kind = Kind::MouseMove;
     int id = 0;  // mouse button or finger id
     glm::vec2 position{0.f};
@@ -142,8 +154,8 @@ class Input : public EngineSystem {
   bool Apply(const Queued& q);
   void ExpandReleaseAll();
   void SetPrimaryFromMouse(bool down, glm::vec2 position);
-  float KeyAxis(std::string_view negativeA, std::string_view negativeB,
-                std::string_view positiveA, std::string_view positiveB) const;
+  float KeyAxis(std::string_view negativeA, std::string_view negativeB, std::string_view positiveA,
+                std::string_view positiveB) const;
 
   std::deque<Queued> queue_;
   bool liveBlocked_ = false;

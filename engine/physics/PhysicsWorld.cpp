@@ -29,10 +29,10 @@ constexpr int kDynamicGroup = 1;
 constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 
-constexpr float kMinExtent = 1e-4f;       // shapes never collapse to nothing
+constexpr float kMinExtent = 1e-4f;  // shapes never collapse to nothing
 constexpr float kMinMass = 1e-4f;
-constexpr float kTouchDistance = 0.01f;   // a contact point this close counts as touching
-constexpr float kLongestRay = 1e5f;       // "infinite" rays stop here
+constexpr float kTouchDistance = 0.01f;  // a contact point this close counts as touching
+constexpr float kLongestRay = 1e5f;      // "infinite" rays stop here
 constexpr float kDefaultFriction = 0.6f;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
@@ -47,7 +47,9 @@ btTransform Pose(const glm::vec3& position, const glm::quat& rotation) {
   return btTransform(ToBt(q), ToBt(position));
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The linear part of the world matrix, as localToWorld has it: every step asks this of every
 // physical object, and the translations are not needed for it.
@@ -70,7 +72,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s, const glm:
   using Kind = Collider::Shape::Kind;
   switch (s.kind) {
     case Kind::Sphere:
-      return std::make_unique<btSphereShape>(Extent(s.radius * std::max({scale.x, scale.y, scale.z})));
+      return std::make_unique<btSphereShape>(
+          Extent(s.radius * std::max({scale.x, scale.y, scale.z})));
     case Kind::Box: {
       const glm::vec3 half(Extent(s.size.x * scale.x * 0.5f), Extent(s.size.y * scale.y * 0.5f),
                            Extent(s.size.z * scale.z * 0.5f));
@@ -80,10 +83,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s, const glm:
       if (smallest < 0.4f) box->setMargin(smallest * 0.1f);
       return box;
     }
-    case Kind::Plane:
-      return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
-    case Kind::None:
-      break;
+    case Kind::Plane: return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
+    case Kind::None: break;
   }
   return nullptr;
 }
@@ -126,7 +127,7 @@ struct Entry {
   glm::vec3 scale{1.f};
   glm::vec3 position{0.f};  // the pose last carried between transform and world
   glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-  bool moved = false;       // a static collider moved by its transform since it was built
+  bool moved = false;  // a static collider moved by its transform since it was built
   glm::vec3 preStepVelocity{0.f};
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
@@ -194,15 +195,17 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const GameObject* go = entry->object.get();
     if (!go || go->layer < 0 || go->layer >= PhysicsWorld::kLayerCount) return false;
     if (!((mask >> go->layer) & 1u)) return false;
-    if (const Part* part = PartOf(entry, object->getUserIndex())) return part->collider && (triggers || !part->trigger);
+    if (const Part* part = PartOf(entry, object->getUserIndex()))
+      return part->collider && (triggers || !part->trigger);
     return entry->compound && entry->compound->getNumChildShapes() > 0;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     Hit hit{r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
             static_cast<float>(r.m_hitFraction),
-            normalInWorld ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal};
+            normalInWorld
+                ? r.m_hitNormalLocal
+                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal};
     m_collisionObject = r.m_collisionObject;
     if (all) {
       hits.push_back(hit);
@@ -221,7 +224,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return object != self && object->getUserPointer() && object->getUserPointer() != self->getUserPointer();
+    return object != self && object->getUserPointer() &&
+           object->getUserPointer() != self->getUserPointer();
   }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -275,14 +279,17 @@ bool BoundsMeet(const btCollisionObject* a, const btBroadphaseProxy* b) {
 bool PartsInsideTriggerBox(const btCollisionObject* trigger, const btCollisionObject* other,
                            std::vector<std::pair<const btCollisionObject*, int>>& found) {
   if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-  const btVector3 half = static_cast<const btBoxShape*>(trigger->getCollisionShape())->getHalfExtentsWithoutMargin();
+  const btVector3 half =
+      static_cast<const btBoxShape*>(trigger->getCollisionShape())->getHalfExtentsWithoutMargin();
   btVector3 lo, hi;
   other->getCollisionShape()->getAabb(other->getWorldTransform(), lo, hi);
   const btTransform& pose = trigger->getWorldTransform();
   for (int corner = 0; corner < 8; ++corner) {
-    const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
+    const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(),
+                      (corner & 4) ? hi.z() : lo.z());
     const btVector3 local = pose.invXform(p);
-    if (std::fabs(local.x()) >= half.x() || std::fabs(local.y()) >= half.y() || std::fabs(local.z()) >= half.z())
+    if (std::fabs(local.x()) >= half.x() || std::fabs(local.y()) >= half.y() ||
+        std::fabs(local.z()) >= half.z())
       return false;
   }
   if (other->getUserIndex() >= 0) {
@@ -299,8 +306,10 @@ bool PartsInsideTriggerBox(const btCollisionObject* trigger, const btCollisionOb
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  std::unique_ptr<btDefaultCollisionConfiguration> config = std::make_unique<btDefaultCollisionConfiguration>();
-  std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  std::unique_ptr<btDefaultCollisionConfiguration> config =
+      std::make_unique<btDefaultCollisionConfiguration>();
+  std::unique_ptr<btCollisionDispatcher> dispatcher =
+      std::make_unique<btCollisionDispatcher>(config.get());
   std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver =
       std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -378,15 +387,16 @@ struct PhysicsWorld::Impl {
     if (!bodyObject || !log) return;
     for (const Collider* c : colliders)
       if (warnedChildren.insert(c->instanceId()).second)
-        log->Warning("Collider on '" + go.Path() + "' is not part of the Rigidbody of '" + bodyObject->Path() +
-                     "': put it on the body's own object");
+        log->Warning("Collider on '" + go.Path() + "' is not part of the Rigidbody of '" +
+                     bodyObject->Path() + "': put it on the body's own object");
   }
 
   void Build(GameObject& go, bool moved) {
     Rigidbody* rb = BodyOn(go);
     std::vector<Collider*> colliders;
     for (Collider* c : go.GetComponents<Collider>())
-      if (c->isActiveAndEnabled() && c->shape().kind != Collider::Shape::Kind::None) colliders.push_back(c);
+      if (c->isActiveAndEnabled() && c->shape().kind != Collider::Shape::Kind::None)
+        colliders.push_back(c);
     if (!rb && colliders.empty()) return;
     if (!rb) WarnIfUnderABody(go, colliders);
 
@@ -421,12 +431,14 @@ struct PhysicsWorld::Impl {
       for (Part& p : e->parts) {
         if (p.trigger || p.shape.kind == Collider::Shape::Kind::Plane) continue;
         p.child = e->compound->getNumChildShapes();
-        e->compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p.offset)), p.btShape.get());
+        e->compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p.offset)),
+                                   p.btShape.get());
         const float extent = SmallestExtent(*p.btShape);
         smallest = smallest == 0 ? extent : std::min(smallest, extent);
       }
       e->mass = e->kinematic ? 0 : EffectiveMass(rb->mass);
-      btRigidBody::btRigidBodyConstructionInfo info(e->mass, nullptr, e->compound.get(), Inertia(*e, e->mass));
+      btRigidBody::btRigidBodyConstructionInfo info(e->mass, nullptr, e->compound.get(),
+                                                    Inertia(*e, e->mass));
       info.m_startWorldTransform = pose;
       info.m_friction = kDefaultFriction;
       info.m_restitution = 0;
@@ -436,8 +448,9 @@ struct PhysicsWorld::Impl {
       e->body->setFlags(e->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
       if (e->kinematic) {
         // Without the static flag Bullet keeps computing the velocity of its motion.
-        e->body->setCollisionFlags((e->body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                                   btCollisionObject::CF_KINEMATIC_OBJECT);
+        e->body->setCollisionFlags(
+            (e->body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_KINEMATIC_OBJECT);
         world->addRigidBody(e->body.get(), kStaticGroup, kDynamicGroup);
       } else {
         if (smallest > 0) {
@@ -462,7 +475,8 @@ struct PhysicsWorld::Impl {
       p.object->setFriction(kDefaultFriction);
       p.object->setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), ToBt(p.offset)));
       if (p.trigger) {
-        p.object->setCollisionFlags(p.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        p.object->setCollisionFlags(p.object->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world->addCollisionObject(p.object.get(), kTriggerGroup, 0);
       } else {
         world->addCollisionObject(p.object.get(), kStaticGroup, kDynamicGroup);
@@ -528,10 +542,8 @@ struct PhysicsWorld::Impl {
         const btTransform pose = Pose(p, q);
         // A kinematic body keeps its previous pose for Bullet to derive its velocity; a dynamic
         // one moved by hand is simply placed there, keeping its velocity.
-        if (e.kinematic)
-          e.body->setWorldTransform(pose);
-        else
-          e.body->setCenterOfMassTransform(pose);
+        if (e.kinematic) e.body->setWorldTransform(pose);
+        else e.body->setCenterOfMassTransform(pose);
         world->updateSingleAabb(e.body.get());
       }
       PlaceParts(e);
@@ -559,7 +571,9 @@ struct PhysicsWorld::Impl {
           body.updateInertiaTensor();
         }
         body.setGravity(rb->useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
-        const auto frozen = [&](RigidbodyConstraints c) { return HasConstraint(rb->constraints, c) ? 0.f : 1.f; };
+        const auto frozen = [&](RigidbodyConstraints c) {
+          return HasConstraint(rb->constraints, c) ? 0.f : 1.f;
+        };
         const glm::vec3 linearFactor(frozen(RigidbodyConstraints::FreezePositionX),
                                      frozen(RigidbodyConstraints::FreezePositionY),
                                      frozen(RigidbodyConstraints::FreezePositionZ));
@@ -588,11 +602,11 @@ struct PhysicsWorld::Impl {
         if (Finite(rb->torque_)) body.applyTorque(ToBt(rb->torque_));
         if (Finite(rb->torqueImpulse_)) body.applyTorqueImpulse(ToBt(rb->torqueImpulse_));
       }
-      rb->force_ = rb->acceleration_ = rb->torque_ = rb->angularAcceleration_ = rb->torqueImpulse_ = glm::vec3(0.f);
+      rb->force_ = rb->acceleration_ = rb->torque_ = rb->angularAcceleration_ = rb->torqueImpulse_ =
+          glm::vec3(0.f);
     }
     // Bodies without a world entry (inactive objects) do not keep forces for later either.
   }
-
 
   // The springs, as velocity changes before the step. Backward Euler on the stretch: the new
   // relative speed v' solves v' = v - dt·w·(k·(x + dt·v') + c·v'), which stays stable for any
@@ -610,7 +624,8 @@ struct PhysicsWorld::Impl {
       if (eb && (!eb->body || eb->rigidbody.get() != rbB)) eb = nullptr;
 
       if (j->autoConfigureConnectedAnchor && (!j->configured_ || j->configuredFor_.get() != rbB)) {
-        j->connectedAnchor = rbB ? rbB->transform().InverseTransformPoint(j->AnchorWorld()) : j->AnchorWorld();
+        j->connectedAnchor =
+            rbB ? rbB->transform().InverseTransformPoint(j->AnchorWorld()) : j->AnchorWorld();
         j->configured_ = true;
         j->configuredFor_ = rbB;
       }
@@ -621,10 +636,8 @@ struct PhysicsWorld::Impl {
       const float lo = std::max(0.f, std::min(j->minDistance, j->maxDistance));
       const float hi = std::max({0.f, j->minDistance, j->maxDistance});
       float stretch = 0;
-      if (len > hi)
-        stretch = len - hi;
-      else if (len < lo)
-        stretch = len - lo;
+      if (len > hi) stretch = len - hi;
+      else if (len < lo) stretch = len - lo;
       if (stretch == 0 || len < 1e-6f || !std::isfinite(len)) continue;
       const btVector3 n = ToBt(d / len);
 
@@ -690,13 +703,16 @@ struct PhysicsWorld::Impl {
       overlaps.self = self;
       // A bobber deep inside a zone is the usual case, and the costliest for the narrow phase.
       if (!PartsInsideTriggerBox(self, other, overlaps.found))
-        world->contactPairTest(const_cast<btCollisionObject*>(self), const_cast<btCollisionObject*>(other), overlaps);
+        world->contactPairTest(const_cast<btCollisionObject*>(self),
+                               const_cast<btCollisionObject*>(other), overlaps);
       for (auto& [object, index] : overlaps.found) {
         const Part* op = PartOf(oe, index);
         if (oe == e || !op || !op->collider) continue;
         const bool selfFirst = p->colliderId < op->colliderId;
-        const PairKey key = selfFirst ? PairKey{p->colliderId, op->colliderId} : PairKey{op->colliderId, p->colliderId};
-        current.emplace(key, selfFirst ? TriggerPair{p->collider, op->collider} : TriggerPair{op->collider, p->collider});
+        const PairKey key = selfFirst ? PairKey{p->colliderId, op->colliderId}
+                                      : PairKey{op->colliderId, p->colliderId};
+        current.emplace(key, selfFirst ? TriggerPair{p->collider, op->collider}
+                                       : TriggerPair{op->collider, p->collider});
       }
     };
     btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
@@ -705,7 +721,9 @@ struct PhysicsWorld::Impl {
       btBroadphaseProxy* pb = pairs[i].m_pProxy1;
       const auto* a = static_cast<const btCollisionObject*>(pa->m_clientObject);
       const auto* b = static_cast<const btCollisionObject*>(pb->m_clientObject);
-      if (!a->getUserPointer() || !b->getUserPointer() || a->getUserPointer() == b->getUserPointer()) continue;
+      if (!a->getUserPointer() || !b->getUserPointer() ||
+          a->getUserPointer() == b->getUserPointer())
+        continue;
       // Each trigger looks for what it overlaps, as a query of its own bounds would.
       if (IsTriggerObject(a) && BoundsMeet(a, pb)) note(a, b);
       if (IsTriggerObject(b) && BoundsMeet(b, pa)) note(b, a);
@@ -740,7 +758,8 @@ struct PhysicsWorld::Impl {
         const Part* p1 = PartOf(e1, PartIndex(o1, nullptr, pt.m_index1));
         if (!p0 || !p1 || !p0->collider || !p1->collider) continue;
         const bool first0 = p0->colliderId < p1->colliderId;
-        const PairKey key = first0 ? PairKey{p0->colliderId, p1->colliderId} : PairKey{p1->colliderId, p0->colliderId};
+        const PairKey key = first0 ? PairKey{p0->colliderId, p1->colliderId}
+                                   : PairKey{p1->colliderId, p0->colliderId};
         auto [it, added] = current.try_emplace(key);
         ContactInfo& info = it->second;
         if (!added && pt.getDistance() >= info.distance) continue;
@@ -764,11 +783,13 @@ struct PhysicsWorld::Impl {
       if (!a || !b) continue;
       const glm::vec3 relative = info.entryB->preStepVelocity - info.entryA->preStepVelocity;
       PhysicsEvent toA{PhysicsEvent::Kind::CollisionEnter, a->gameObject(), info.b, {}};
-      toA.collision = Collision{info.b, b->gameObject(), info.entryB->rigidbody, info.a,
-                                info.point, info.normalTowardsA, relative};
+      toA.collision = Collision{info.b,  b->gameObject(), info.entryB->rigidbody,
+                                info.a,  info.point,      info.normalTowardsA,
+                                relative};
       PhysicsEvent toB{PhysicsEvent::Kind::CollisionEnter, b->gameObject(), info.a, {}};
-      toB.collision = Collision{info.a, a->gameObject(), info.entryA->rigidbody, info.b,
-                                info.point, -info.normalTowardsA, -relative};
+      toB.collision = Collision{info.a,   a->gameObject(), info.entryA->rigidbody,
+                                info.b,   info.point,      -info.normalTowardsA,
+                                -relative};
       events.push_back(std::move(toA));
       events.push_back(std::move(toB));
     }
@@ -850,7 +871,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-float PhysicsWorld::EffectiveMass(float mass) { return std::isfinite(mass) ? std::max(mass, kMinMass) : kMinMass; }
+float PhysicsWorld::EffectiveMass(float mass) {
+  return std::isfinite(mass) ? std::max(mass, kMinMass) : kMinMass;
+}
 
 int PhysicsWorld::NameToLayer(std::string_view name) const {
   if (name.empty()) return -1;
@@ -892,7 +915,8 @@ int PhysicsWorld::GetMask(std::initializer_list<std::string_view> names) const {
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit* out,
                            QueryTriggerInteraction triggers) {
   const float dirLength = glm::length(ray.direction);
-  if (!(maxDistance > 0) || !Finite(ray.origin) || !(dirLength > 0) || !std::isfinite(dirLength)) return false;
+  if (!(maxDistance > 0) || !Finite(ray.origin) || !(dirLength > 0) || !std::isfinite(dirLength))
+    return false;
   const Ray unit(ray.origin, ray.direction);
   SyncTransforms();
   const float length = std::min(maxDistance, kLongestRay);
@@ -901,7 +925,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   // A very long ray loses precision in Bullet's float maths; cast again just past the hit.
   if (length > 1000.f && hits[0].distance + 1.f < length) {
     std::vector<RaycastHit> closer;
-    if (impl_->Cast(unit, hits[0].distance + 1.f, layerMask, triggers, false, closer)) hits = std::move(closer);
+    if (impl_->Cast(unit, hits[0].distance + 1.f, layerMask, triggers, false, closer))
+      hits = std::move(closer);
   }
   if (out) *out = std::move(hits[0]);
   return true;
@@ -911,16 +936,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
                                                  QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
   const float dirLength = glm::length(ray.direction);
-  if (!(maxDistance > 0) || !Finite(ray.origin) || !(dirLength > 0) || !std::isfinite(dirLength)) return hits;
+  if (!(maxDistance > 0) || !Finite(ray.origin) || !(dirLength > 0) || !std::isfinite(dirLength))
+    return hits;
   const Ray unit(ray.origin, ray.direction);
   SyncTransforms();
   impl_->Cast(unit, std::min(maxDistance, kLongestRay), layerMask, triggers, true, hits);
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   // One hit per collider (a plane is two triangles to Bullet), the nearest.
   std::vector<RaycastHit> unique;
   for (auto& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
+    if (std::none_of(unique.begin(), unique.end(),
+                     [&](const RaycastHit& u) { return u.collider == h.collider; }))
       unique.push_back(std::move(h));
   return unique;
 }
@@ -932,7 +960,9 @@ int PhysicsWorld::objectCount() const {
   return impl_->world->getNumCollisionObjects();
 }
 
-void PhysicsWorld::Invalidate(GameObject& object) { impl_->dirty.emplace_back(&object, object.instanceId()); }
+void PhysicsWorld::Invalidate(GameObject& object) {
+  impl_->dirty.emplace_back(&object, object.instanceId());
+}
 
 void PhysicsWorld::AddJoint(SpringJoint& joint) {
   for (const auto& j : impl_->joints)

@@ -85,9 +85,9 @@ class PhysicsWorld : public EngineSystem {
     return Raycast(ray, maxDistance, layerMask, &out, triggers);
   }
   // Every collider along the ray, one hit each, nearest first.
-  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                     int layerMask = kDefaultRaycastLayers,
-                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+  std::vector<RaycastHit> RaycastAll(
+      const Ray& ray, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
 
   // Carries changed components and moved transforms into the world now; queries do this by
   // themselves.

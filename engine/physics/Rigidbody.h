@@ -45,9 +45,9 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.f;          // kg; values near zero are raised to a small minimum
-  float drag = 0.f;          // per second; velocity shrinks by 1 / (1 + drag·dt) each step
-  float angularDrag = 0.05f; // the same for the spin
+  float mass = 1.f;           // kg; values near zero are raised to a small minimum
+  float drag = 0.f;           // per second; velocity shrinks by 1 / (1 + drag·dt) each step
+  float angularDrag = 0.05f;  // the same for the spin
   bool useGravity = true;
   bool isKinematic = false;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
@@ -82,9 +82,9 @@ class Rigidbody : public Component {
   // (shape changed, object deactivated and back) and can be set before the world has it.
   glm::vec3 velocity_{0.f};
   glm::vec3 angularVelocity_{0.f};
-  glm::vec3 force_{0.f};           // N, until the next step
-  glm::vec3 acceleration_{0.f};    // m/s², until the next step
-  glm::vec3 torque_{0.f};          // N·m, until the next step
+  glm::vec3 force_{0.f};         // N, until the next step
+  glm::vec3 acceleration_{0.f};  // m/s², until the next step
+  glm::vec3 torque_{0.f};        // N·m, until the next step
   glm::vec3 angularAcceleration_{0.f};
   glm::vec3 torqueImpulse_{0.f};
   std::optional<glm::vec3> movePosition_;

@@ -9,7 +9,8 @@ namespace engine {
 glm::vec3 SpringJoint::AnchorWorld() const { return transform().TransformPoint(anchor); }
 
 glm::vec3 SpringJoint::ConnectedAnchorWorld() const {
-  if (Rigidbody* body = connectedBody.get()) return body->transform().TransformPoint(connectedAnchor);
+  if (Rigidbody* body = connectedBody.get())
+    return body->transform().TransformPoint(connectedAnchor);
   return connectedAnchor;
 }
 

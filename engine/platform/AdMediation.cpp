@@ -69,8 +69,9 @@ void DesktopAdMediation::Play(std::string_view title, double seconds, bool rewar
         if (life.expired()) return;  // this SDK was replaced while its ad was showing
         showing_ = false;
         if (rewarded)
-          Report(outcome == StandInAdOverlay::Outcome::Completed ? kRewardComplete : kRewardIncomplete,
-                 tag);
+          Report(
+              outcome == StandInAdOverlay::Outcome::Completed ? kRewardComplete : kRewardIncomplete,
+              tag);
         Report(kClosed, tag);
       });
   if (!playing) return;

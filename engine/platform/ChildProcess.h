@@ -14,10 +14,10 @@ namespace engine {
 class ChildProcess {
  public:
   struct Output {
-    int spawnError = 0;     // errno of a failed start (ENOENT: not on PATH); 0 when it ran
-    int exitCode = -1;      // the program's exit status; -1 when it died of a signal
-    bool cancelled = false; // stopped by the caller's cancel flag
-    bool truncated = false; // stdout passed maxOutput and the program was stopped
+    int spawnError = 0;      // errno of a failed start (ENOENT: not on PATH); 0 when it ran
+    int exitCode = -1;       // the program's exit status; -1 when it died of a signal
+    bool cancelled = false;  // stopped by the caller's cancel flag
+    bool truncated = false;  // stdout passed maxOutput and the program was stopped
     std::string out;
     std::string err;
   };

@@ -19,7 +19,8 @@ constexpr std::size_t kLargestDownload = 16u << 20;  // no list or banner pictur
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -45,7 +46,8 @@ bool Downloader::IsFetchable(std::string_view url) {
       }))
     return false;
   for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-    if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
+    if (StartsWithNoCase(url, scheme))
+      return url.size() > scheme.size() && url[scheme.size()] != '/';
   return false;
 }
 
@@ -58,13 +60,11 @@ std::shared_ptr<const DownloadRequest> Downloader::GetPicture(std::string url, D
 }
 
 std::shared_ptr<const DownloadRequest> Downloader::Get(std::string url, DownloadRequest::Kind kind,
-                                                        Done done) {
+                                                       Done done) {
   auto request = std::make_shared<DownloadRequest>(std::move(url), kind);
   pending_.push_back(Pending{request, std::move(done)});
-  if (IsFetchable(request->url()))
-    Begin(request);
-  else
-    Complete(request, Fetched{{}, "not an http or https link: \"" + request->url() + "\""});
+  if (IsFetchable(request->url())) Begin(request);
+  else Complete(request, Fetched{{}, "not an http or https link: \"" + request->url() + "\""});
   return request;
 }
 
@@ -121,9 +121,19 @@ std::vector<std::string> DesktopDownloader::CurlArguments(const std::string& url
   // --fail: an error page is a failure, not a list. Redirects are followed, but only to
   // http(s), like the first request. The URL is one argument, whatever it holds, and one
   // request: --globoff keeps curl from expanding "{a,b}" or "[1-9]" in it into several.
-  return {"curl",          "-sS",          "--fail",      "--location",     "--globoff",
-          "--max-time",    "10",           "--proto",     "=https,http",
-          "--proto-redir", "=https,http",  "--max-filesize", std::to_string(kLargestDownload),
+  return {"curl",
+          "-sS",
+          "--fail",
+          "--location",
+          "--globoff",
+          "--max-time",
+          "10",
+          "--proto",
+          "=https,http",
+          "--proto-redir",
+          "=https,http",
+          "--max-filesize",
+          std::to_string(kLargestDownload),
           url};
 }
 
@@ -132,7 +142,8 @@ Downloader::Fetched DesktopDownloader::CurlFetch(const std::string& url,
   if (!ChildProcess::IsOnPath("curl"))
     return Fetched{{}, "curl is not installed (not on PATH), so nothing can be downloaded"};
   auto out = ChildProcess::Run(CurlArguments(url), &cancel, kLargestDownload);
-  if (out.spawnError != 0) return Fetched{{}, std::string("curl could not start: ") + std::strerror(out.spawnError)};
+  if (out.spawnError != 0)
+    return Fetched{{}, std::string("curl could not start: ") + std::strerror(out.spawnError)};
   if (out.cancelled) return Fetched{{}, "cancelled"};
   if (out.truncated) return Fetched{{}, "the download is too large"};
   if (out.exitCode != 0) {
@@ -194,8 +205,8 @@ void FakeDownloader::SetFailure(std::string url, std::string error) {
 void FakeDownloader::Begin(const std::shared_ptr<DownloadRequest>& request) {
   requested_.push_back(request->url());
   auto it = answers_.find(request->url());
-  Complete(request, it != answers_.end() ? it->second
-                                         : Fetched{{}, "no answer for " + request->url()});
+  Complete(request,
+           it != answers_.end() ? it->second : Fetched{{}, "no answer for " + request->url()});
 }
 
 }  // namespace engine

@@ -89,7 +89,8 @@ class Downloader {
     Fetched fetched;
   };
 
-  std::shared_ptr<const DownloadRequest> Get(std::string url, DownloadRequest::Kind kind, Done done);
+  std::shared_ptr<const DownloadRequest> Get(std::string url, DownloadRequest::Kind kind,
+                                             Done done);
   void Deliver();
 
   std::vector<Pending> pending_;  // main thread only

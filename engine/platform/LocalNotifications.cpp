@@ -26,10 +26,10 @@ void DesktopLocalNotifications::Schedule(const LocalNotification& notification) 
   entry.fireAt = engine_.clock().unscaledTime() + entry.notification.delaySeconds;
   Cancel(notification.id);
   scheduled_.push_back(std::move(entry));
-  engine_.log().Info("Notification " + std::to_string(notification.id) + " \"" +
-                     notification.title + "\" scheduled in " +
-                     std::to_string(static_cast<long long>(scheduled_.back().notification.delaySeconds)) +
-                     " s");
+  engine_.log().Info(
+      "Notification " + std::to_string(notification.id) + " \"" + notification.title +
+      "\" scheduled in " +
+      std::to_string(static_cast<long long>(scheduled_.back().notification.delaySeconds)) + " s");
 }
 
 void DesktopLocalNotifications::Cancel(int id) {

@@ -39,7 +39,8 @@ void NetworkTimeAnswers::Update() {
 void DesktopNetworkTimeService::RequestTime(TimeAnswer answer) {
   if (!answer) return;
   const TimePoint now = WallClock::Of(engine_).Now();
-  engine_.System<NetworkTimeAnswers>().Post([answer = std::move(answer), now] { answer(true, "", now); });
+  engine_.System<NetworkTimeAnswers>().Post(
+      [answer = std::move(answer), now] { answer(true, "", now); });
 }
 
 void DesktopNetworkTimeService::CheckConnection(ConnectionAnswer answer) {
@@ -50,7 +51,9 @@ void DesktopNetworkTimeService::CheckConnection(ConnectionAnswer answer) {
 void FakeNetworkTimeService::RequestTime(TimeAnswer answer) {
   ++timeRequests_;
   if (!answer) return;
-  Send([answer = std::move(answer), ok = !failing_, error = error_, utc = utc_] { answer(ok, error, utc); });
+  Send([answer = std::move(answer), ok = !failing_, error = error_, utc = utc_] {
+    answer(ok, error, utc);
+  });
 }
 
 void FakeNetworkTimeService::CheckConnection(ConnectionAnswer answer) {

@@ -20,13 +20,13 @@ struct Method {
 
 // The activity's side of the contract: every method it has, with its number of arguments.
 constexpr std::array kContract{
-    Method{"ShowADOnPlay", 0},  Method{"ShowADOnAnyWhere", 0}, Method{"ShowADOnStart", 0},
-    Method{"ShowADOnSetting", 0}, Method{"ShowADOnFinish", 0}, Method{"ShowADOnPause", 0},
-    Method{"ShowADOnBack", 0},  Method{"Show233", 0},          Method{"ShowSanXing", 0},
-    Method{"ShowTestNative", 0}, Method{"ShowTestChaPing", 0}, Method{"HostExit", 0},
-    Method{"ShowOPPO", 0},      Method{"ShowVIVO", 0},         Method{"ShowVideo", 3},
-    Method{"SetPolicy", 3},     Method{"SetEmail", 3},         Method{"SetMoreGame", 3},
-    Method{"Policy", 0},        Method{"MoreGame", 0},         Method{"CleanPackageData", 0},
+    Method{"ShowADOnPlay", 0},    Method{"ShowADOnAnyWhere", 0}, Method{"ShowADOnStart", 0},
+    Method{"ShowADOnSetting", 0}, Method{"ShowADOnFinish", 0},   Method{"ShowADOnPause", 0},
+    Method{"ShowADOnBack", 0},    Method{"Show233", 0},          Method{"ShowSanXing", 0},
+    Method{"ShowTestNative", 0},  Method{"ShowTestChaPing", 0},  Method{"HostExit", 0},
+    Method{"ShowOPPO", 0},        Method{"ShowVIVO", 0},         Method{"ShowVideo", 3},
+    Method{"SetPolicy", 3},       Method{"SetEmail", 3},         Method{"SetMoreGame", 3},
+    Method{"Policy", 0},          Method{"MoreGame", 0},         Method{"CleanPackageData", 0},
 };
 
 std::string Describe(std::string_view method, const std::vector<std::string>& args) {
@@ -76,10 +76,8 @@ void PublisherActivity::LogNotImplemented(Log& log, std::string_view method,
 // ---------------------------------------------------------------------------------------------
 
 void DesktopPublisherActivity::SetMissing(std::string method, bool missing) {
-  if (missing)
-    missing_.insert(std::move(method));
-  else
-    missing_.erase(method);
+  if (missing) missing_.insert(std::move(method));
+  else missing_.erase(method);
 }
 
 void DesktopPublisherActivity::SetAnswer(std::string method, std::string value) {
@@ -91,21 +89,24 @@ void DesktopPublisherActivity::SetAnswer(std::string method, std::string value) 
   answers_.emplace_back(std::move(method), std::move(value));
 }
 
-bool DesktopPublisherActivity::Implements(std::string_view method, std::size_t argumentCount) const {
+bool DesktopPublisherActivity::Implements(std::string_view method,
+                                          std::size_t argumentCount) const {
   if (!available_ || missing_.contains(method)) return false;
   return std::any_of(kContract.begin(), kContract.end(), [&](const Method& m) {
     return m.name == method && m.arguments == argumentCount;
   });
 }
 
-bool DesktopPublisherActivity::Invoke(std::string_view method, const std::vector<std::string>& args) {
+bool DesktopPublisherActivity::Invoke(std::string_view method,
+                                      const std::vector<std::string>& args) {
   if (!Implements(method, args.size())) return false;
   engine_.log().Info("Publisher activity (desktop stand-in): " + Describe(method, args));
   Answer(method, args);
   return true;
 }
 
-void DesktopPublisherActivity::Answer(std::string_view method, const std::vector<std::string>& args) {
+void DesktopPublisherActivity::Answer(std::string_view method,
+                                      const std::vector<std::string>& args) {
   SceneMessages& messages = SceneMessages::Of(engine_);
   if (method == "ShowVideo") {
     // The activity answers only a video watched to the end; one closed early says nothing.
@@ -113,7 +114,8 @@ void DesktopPublisherActivity::Answer(std::string_view method, const std::vector
     const bool playing = StandInAdOverlay::Of(engine_).Play(
         "Video ad", videoSeconds,
         [&messages, receiver, reply, value](StandInAdOverlay::Outcome outcome) {
-          if (outcome == StandInAdOverlay::Outcome::Completed) messages.Post(receiver, reply, value);
+          if (outcome == StandInAdOverlay::Outcome::Completed)
+            messages.Post(receiver, reply, value);
         });
     if (!playing) engine_.log().Info("Publisher activity: another ad is showing, no video");
   } else if (method == "SetPolicy" || method == "SetEmail" || method == "SetMoreGame") {
@@ -131,13 +133,12 @@ void DesktopPublisherActivity::Answer(std::string_view method, const std::vector
 // ---------------------------------------------------------------------------------------------
 
 void FakePublisherActivity::SetMissing(std::string method, bool missing) {
-  if (missing)
-    missing_.insert(std::move(method));
-  else
-    missing_.erase(method);
+  if (missing) missing_.insert(std::move(method));
+  else missing_.erase(method);
 }
 
-void FakePublisherActivity::Reply(std::string objectName, std::string method, std::string argument) {
+void FakePublisherActivity::Reply(std::string objectName, std::string method,
+                                  std::string argument) {
   SceneMessages::Of(engine_).Post(std::move(objectName), std::move(method), std::move(argument));
 }
 

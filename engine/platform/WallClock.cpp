@@ -20,10 +20,10 @@ std::string GeneralTextOf(std::chrono::time_point<Clock, seconds> t) {
   const std::chrono::year_month_day date{day};
   const std::chrono::hh_mm_ss<seconds> time{t - day};
   char text[32];
-  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d",
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(date.year()), static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
   return text;
 }
 
@@ -42,13 +42,17 @@ WallClock::TimePoint WallClock::FromLocal(std::chrono::local_seconds local) cons
   return TimePoint{local.time_since_epoch() - UtcOffsetAt(guess)};
 }
 
-std::chrono::local_days WallClock::LocalToday() const { return floor<std::chrono::days>(LocalNow()); }
+std::chrono::local_days WallClock::LocalToday() const {
+  return floor<std::chrono::days>(LocalNow());
+}
 
 std::string WallClock::GeneralText(TimePoint instant) {
   return GeneralTextOf(floor<seconds>(instant));
 }
 
-std::string WallClock::GeneralText(std::chrono::local_seconds local) { return GeneralTextOf(local); }
+std::string WallClock::GeneralText(std::chrono::local_seconds local) {
+  return GeneralTextOf(local);
+}
 
 WallClock& WallClock::Of(Engine& engine) {
   if (WallClock* clock = engine.Service<WallClock>()) return *clock;

@@ -72,7 +72,9 @@ class SteppedWallClock : public WallClock {
   SteppedWallClock(const Clock& loop, TimePoint start);
 
   TimePoint Now() const override;
-  std::chrono::seconds UtcOffsetAt(TimePoint instant) const override { return zone_.UtcOffsetAt(instant); }
+  std::chrono::seconds UtcOffsetAt(TimePoint instant) const override {
+    return zone_.UtcOffsetAt(instant);
+  }
 
   void Set(TimePoint now);
   void Advance(std::chrono::seconds by) { origin_ += by; }

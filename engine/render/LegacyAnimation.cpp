@@ -78,8 +78,7 @@ float LegacyAnimation::PoseTime(const State& s) {
   const float t = s.time_ / s.length_;
   switch (s.wrapMode) {
     case WrapMode::Once:
-    case WrapMode::ClampForever:
-      return std::clamp(t, 0.f, 1.f);
+    case WrapMode::ClampForever: return std::clamp(t, 0.f, 1.f);
     case WrapMode::Loop: {
       const float f = t - std::floor(t);
       // The end of a round shows the end pose, not the start of the next.

@@ -214,10 +214,8 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     const auto a = other.indices[i] + offset, b = other.indices[i + 1] + offset,
                c = other.indices[i + 2] + offset;
-    if (mirrored)
-      indices.insert(indices.end(), {a, c, b});
-    else
-      indices.insert(indices.end(), {a, b, c});
+    if (mirrored) indices.insert(indices.end(), {a, c, b});
+    else indices.insert(indices.end(), {a, b, c});
   }
   MarkChanged();
 }

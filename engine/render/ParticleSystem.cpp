@@ -114,8 +114,7 @@ glm::vec3 ParticleSystem::Direction() {
       return d;
     }
     case Shape::Sphere:
-    case Shape::Box:
-      return random_.OnUnitSphere();
+    case Shape::Box: return random_.OnUnitSphere();
   }
   return {0, 1, 0};
 }

@@ -30,11 +30,14 @@ void Component::Invoke(std::string name, float delay, std::function<void()> fn) 
   engine().delayedCalls().Add(*this, std::move(name), delay, -1.f, std::move(fn));
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
+void Component::InvokeRepeating(std::string name, float delay, float rate,
+                                std::function<void()> fn) {
   engine().delayedCalls().Add(*this, std::move(name), delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { engine().delayedCalls().Cancel(*this, name); }
+void Component::CancelInvoke(const std::string& name) {
+  engine().delayedCalls().Cancel(*this, name);
+}
 void Component::CancelInvoke() { engine().delayedCalls().CancelAll(*this); }
 bool Component::IsInvoking(const std::string& name) const {
   return engine().delayedCalls().IsPending(*this, name);

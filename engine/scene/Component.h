@@ -34,7 +34,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return live_; }
 
   template <class T>
-  T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+  T* GetComponent() const {
+    return gameObject_->GetComponent<T>();
+  }
 
   // Routines run on this component's object; see Routine.h.
   RoutineHandle StartCoroutine(Routine routine);

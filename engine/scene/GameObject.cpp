@@ -31,7 +31,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
-  const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+  const bool parentActive =
+      !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
   if (!active) {
     if (parentActive) engine_->DeactivateTree(*this);
     activeSelf_ = false;

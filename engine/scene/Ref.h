@@ -19,7 +19,8 @@ class Ref {
   Ref(T* target) : target_(target), life_(target ? target->life() : nullptr) {}
 
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : target_(other.get()), life_(other.get() ? other.get()->life() : nullptr) {}
+  Ref(const Ref<U>& other)
+      : target_(other.get()), life_(other.get() ? other.get()->life() : nullptr) {}
 
   T* get() const { return life_ && life_->alive ? target_ : nullptr; }
   T* operator->() const { return get(); }

@@ -41,12 +41,15 @@ void SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::LoadScene(int buildIndex) {
   if (auto name = NameOfBuildIndex(buildIndex)) LoadScene(*name);
-  else engine_.log().Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+  else
+    engine_.log().Error("Scene with build index " + std::to_string(buildIndex) +
+                        " is not registered");
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   if (!Find(name)) {
-    engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    engine_.log().Error("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not registered");
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
@@ -58,7 +61,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 void SceneManager::LoadSceneNow(std::string_view name) {
   const Entry* entry = Find(name);
   if (!entry) {
-    engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    engine_.log().Error("Scene '" + std::string(name) +
+                        "' couldn't be loaded: it is not registered");
     return;
   }
   Activate(*entry);
@@ -82,7 +86,8 @@ void SceneManager::ProcessLoads() {
   AsyncOperation& op = *pending_->operation;
   if (op.frames_ < asyncLoadFrames) {
     ++op.frames_;
-    op.progress_ = 0.9f * static_cast<float>(op.frames_) / static_cast<float>(std::max(1, asyncLoadFrames));
+    op.progress_ =
+        0.9f * static_cast<float>(op.frames_) / static_cast<float>(std::max(1, asyncLoadFrames));
     return;
   }
   op.progress_ = 0.9f;

@@ -117,9 +117,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
-  const glm::vec3 worldScale = parent_ ? glm::vec3(localToWorld()[0][0], localToWorld()[1][1],
-                                                   localToWorld()[2][2])
-                                       : localScale;
+  const glm::vec3 worldScale =
+      parent_ ? glm::vec3(localToWorld()[0][0], localToWorld()[1][1], localToWorld()[2][2])
+              : localScale;
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);

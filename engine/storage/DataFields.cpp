@@ -26,7 +26,8 @@ void DataFields::Read(const char* field, int& out) const {
   if (v->is_number_integer()) {
     // Unsigned JSON numbers above the signed range are read as signed by get<long long>.
     const bool fits = v->is_number_unsigned()
-                          ? v->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                          ? v->get<unsigned long long>() <=
+                                static_cast<unsigned long long>(std::numeric_limits<int>::max())
                           : v->get<long long>() >= std::numeric_limits<int>::min() &&
                                 v->get<long long>() <= std::numeric_limits<int>::max();
     if (fits) {

@@ -47,8 +47,7 @@ Judgement Judge(sqlite3* db, int rc) {
   std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   switch (primary) {
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return {Verdict::Damaged, message};
+    case SQLITE_NOTADB: return {Verdict::Damaged, message};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return {Verdict::Refused, "it is in use by another program (the file is locked)"};
@@ -70,7 +69,8 @@ std::string PragmaText(sqlite3* db, const char* sql, int& rc) {
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
-      if (const auto* text = sqlite3_column_text(stmt, 0)) answer = reinterpret_cast<const char*>(text);
+      if (const auto* text = sqlite3_column_text(stmt, 0))
+        answer = reinterpret_cast<const char*>(text);
       rc = SQLITE_OK;
     } else if (rc == SQLITE_DONE) {
       rc = SQLITE_OK;
@@ -119,7 +119,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* stmt, std::string& found) {
   if (kind == 0) {
     if (valueType == SQLITE_INTEGER) {
       const long long v = sqlite3_column_int64(stmt, 2);
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        return static_cast<int>(v);
       found = describe() + ", beyond a 32-bit int";
       return std::nullopt;
     }
@@ -129,7 +130,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* stmt, std::string& found) {
   if (kind == 1) {
     if (valueType == SQLITE_INTEGER || valueType == SQLITE_FLOAT) {
       const double v = sqlite3_column_double(stmt, 2);
-      if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+      if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max())
+        return static_cast<float>(v);
       found = describe() + ", beyond a float";
       return std::nullopt;
     }
@@ -158,7 +160,8 @@ fs::path AsideName(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + stamp;
   fs::path aside = base;
   std::error_code ec;
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) || fs::exists(aside.string() + "-wal", ec); ++n)
+  for (int n = 2;
+       fs::exists(fs::symlink_status(aside, ec)) || fs::exists(aside.string() + "-wal", ec); ++n)
     aside = base + "-" + std::to_string(n);
   return aside;
 }
@@ -170,7 +173,8 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::error_code& ec)
   if (ec) return false;
   std::error_code ignored;
   for (const char* suffix : {"-wal", "-journal"})
-    if (fs::exists(file.string() + suffix, ignored)) fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
+    if (fs::exists(file.string() + suffix, ignored))
+      fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
   fs::remove(file.string() + "-shm", ignored);
   return true;
 }
@@ -225,7 +229,8 @@ Loaded OpenAndRead(const fs::path& file) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
   if (sqlite3_db_readonly(db, "main") == 1)
-    return fail({Verdict::Refused, "it can be read but not written, so progress could not be saved"});
+    return fail(
+        {Verdict::Refused, "it can be read but not written, so progress could not be saved"});
   if (Judgement j = QuickCheck(db); j.verdict != Verdict::Usable) return fail(j);
 
   // Read before anything is written, so that a file judged damaged is kept as it was found.
@@ -234,9 +239,11 @@ Loaded OpenAndRead(const fs::path& file) {
   if (rc != SQLITE_OK) {
     const Judgement j = Judge(db, rc);
     const std::string message = sqlite3_errmsg(db);
-    if (j.verdict == Verdict::Refused && (rc & 0xff) == SQLITE_ERROR && message.rfind("no such table", 0) != 0)
+    if (j.verdict == Verdict::Refused && (rc & 0xff) == SQLITE_ERROR &&
+        message.rfind("no such table", 0) != 0)
       // The file is sound but its table is not one this game wrote.
-      return fail({Verdict::Damaged, "its table of preferences has another shape (" + message + ")"});
+      return fail(
+          {Verdict::Damaged, "its table of preferences has another shape (" + message + ")"});
     if (message.rfind("no such table", 0) != 0) return fail(j);
   }
   while (stmt && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -265,8 +272,9 @@ Loaded OpenAndRead(const fs::path& file) {
   if (rc != SQLITE_OK) return fail(Judge(db, rc));
   (void)mode;  // a file system without shared memory keeps the rollback journal: still safe
   if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(Judge(db, rc));
-  if ((rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) !=
-      SQLITE_OK)
+  if ((rc = Exec(db,
+                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                 "NOT NULL, value)")) != SQLITE_OK)
     return fail(Judge(db, rc));
   out.db = db;
   return out;
@@ -274,21 +282,24 @@ Loaded OpenAndRead(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, Log& log) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file,
+                                                       Log& log) {
   auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
   store->file_ = file;
   store->log_ = &log;
   store->db_ = std::make_unique<Database>();
   auto refuse = [&](const std::string& why) {
     // Said once, by whoever stops the run; the log would only repeat it.
-    store->refusal_ = "The save '" + file.string() + "' cannot be used: " + why +
-                      ". Nothing was changed; close what holds it or choose another file with --save.";
+    store->refusal_ =
+        "The save '" + file.string() + "' cannot be used: " + why +
+        ". Nothing was changed; close what holds it or choose another file with --save.";
     return std::move(store);
   };
 
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) return refuse("it cannot be examined (" + ec.message() + ")");
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    return refuse("it cannot be examined (" + ec.message() + ")");
   if (fs::exists(status) && !fs::is_regular_file(status)) return refuse("it is not a regular file");
   if (!fs::exists(status) && file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
@@ -297,15 +308,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   if (loaded.judgement.verdict == Verdict::Damaged) {
     const fs::path aside = AsideName(file);
     if (!MoveAside(file, aside, ec))
-      return refuse("it is damaged (" + loaded.judgement.reason + ") and could not be kept aside (" + ec.message() + ")");
+      return refuse("it is damaged (" + loaded.judgement.reason +
+                    ") and could not be kept aside (" + ec.message() + ")");
     log.Warning("Preference store '" + file.string() + "' is damaged (" + loaded.judgement.reason +
                 "); kept aside as '" + aside.string() + "', starting with an empty store");
     loaded = OpenAndRead(file);
-    if (loaded.judgement.verdict != Verdict::Usable) return refuse("a new save cannot be made (" + loaded.judgement.reason + ")");
+    if (loaded.judgement.verdict != Verdict::Usable)
+      return refuse("a new save cannot be made (" + loaded.judgement.reason + ")");
   }
   if (loaded.keylessRows > 0)
-    log.Warning("Preference store '" + file.string() + "' holds " + std::to_string(loaded.keylessRows) +
-                " row(s) without a key; they are left out");
+    log.Warning("Preference store '" + file.string() + "' holds " +
+                std::to_string(loaded.keylessRows) + " row(s) without a key; they are left out");
   store->values_ = std::move(loaded.values);
   store->unreadable_ = std::move(loaded.unreadable);
   store->db_->handle = loaded.db;
@@ -343,7 +356,8 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
   return v ? *v : defaultValue;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string PreferenceStore::GetString(const std::string& key,
+                                       const std::string& defaultValue) const {
   const std::string* v = Typed<std::string>(key, "a text");
   return v ? *v : defaultValue;
 }
@@ -353,7 +367,8 @@ namespace {
 bool SameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
   // Floats compare by their bits: a NaN written again is no change, and -0 differs from 0.
-  if (const float* fa = std::get_if<float>(&a)) return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
+  if (const float* fa = std::get_if<float>(&a))
+    return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
   return a == b;
 }
 
@@ -392,10 +407,12 @@ bool PreferenceStore::Save() {
   if (dirty_.empty()) return true;
   sqlite3* db = db_->handle;
   auto prepare = [&](sqlite3_stmt*& stmt, const char* sql) {
-    return stmt || sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
+    return stmt ||
+           sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
   };
   bool ok = prepare(db_->put, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)") &&
-            prepare(db_->del, "DELETE FROM prefs WHERE key = ?") && Exec(db, "BEGIN IMMEDIATE") == SQLITE_OK;
+            prepare(db_->del, "DELETE FROM prefs WHERE key = ?") &&
+            Exec(db, "BEGIN IMMEDIATE") == SQLITE_OK;
   const bool begun = ok;
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     const auto found = values_.find(*it);
@@ -419,7 +436,8 @@ bool PreferenceStore::Save() {
   if (db_->del) sqlite3_reset(db_->del);
   if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
   if (!ok) {
-    if (log_) log_->Error(std::string("Preference store could not be saved: ") + sqlite3_errmsg(db));
+    if (log_)
+      log_->Error(std::string("Preference store could not be saved: ") + sqlite3_errmsg(db));
     if (begun) Exec(db, "ROLLBACK");
     return false;
   }

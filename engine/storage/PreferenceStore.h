@@ -44,7 +44,9 @@ class PreferenceStore {
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) { Set(key, value); }
   // True for a key in the file even when its value could not be read.
-  bool HasKey(const std::string& key) const { return values_.count(key) != 0 || unreadable_.count(key) != 0; }
+  bool HasKey(const std::string& key) const {
+    return values_.count(key) != 0 || unreadable_.count(key) != 0;
+  }
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

@@ -16,16 +16,11 @@ float Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.f, 1.f);
   const float pi = glm::pi<float>();
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return t * (2 - t);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic:
-      return t * t * t;
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: {
       const float u = t - 1;
       return u * u * u + 1;
@@ -35,14 +30,10 @@ float Evaluate(Ease ease, float t) {
       const float u = 2 * t - 2;
       return 0.5f * u * u * u + 1;
     }
-    case Ease::InSine:
-      return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine:
-      return std::sin(t * pi / 2);
-    case Ease::InOutSine:
-      return -0.5f * (std::cos(pi * t) - 1);
-    case Ease::InBack:
-      return t * t * ((kBack + 1) * t - kBack);
+    case Ease::InSine: return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine: return std::sin(t * pi / 2);
+    case Ease::InOutSine: return -0.5f * (std::cos(pi * t) - 1);
+    case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
     case Ease::OutBack: {
       const float u = t - 1;
       return u * u * ((kBack + 1) * u + kBack) + 1;

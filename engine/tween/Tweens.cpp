@@ -57,10 +57,8 @@ TweenHandle RotationTween(Transform& t, bool world, const glm::vec3& endEuler, f
   hooks.begin = [from, tr, world] { *from = world ? tr->rotation() : tr->localRotation; };
   hooks.apply = [from, tr, world, to](float e) {
     const glm::quat q = glm::normalize(glm::slerp(*from, to, e));
-    if (world)
-      tr->SetRotation(q);
-    else
-      tr->localRotation = q;
+    if (world) tr->SetRotation(q);
+    else tr->localRotation = q;
   };
   TweenHandle tween = SystemOf(t).Create(duration, std::move(hooks));
   tween->SetTarget(t.gameObject());
@@ -241,8 +239,7 @@ TweenHandle To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)>
 
 int KillTweens(const Object& target, bool complete) {
   Engine* engine = Engine::CurrentOrNull();
-  if (const auto* object = dynamic_cast<const GameObject*>(&target))
-    engine = &object->engine();
+  if (const auto* object = dynamic_cast<const GameObject*>(&target)) engine = &object->engine();
   else if (const auto* component = dynamic_cast<const Component*>(&target);
            component && component->gameObject())
     engine = &component->engine();

@@ -19,9 +19,9 @@ namespace engine::ui {
 
 class Canvas : public Component {
  public:
-  int sortOrder = 0;                            // 0             draw order among canvases
-  glm::vec2 referenceResolution{1280.f, 720.f}; // (1280, 720)   the layout's design size
-  float matchWidthOrHeight = 0.5f;              // 0.5           0 follows width, 1 height
+  int sortOrder = 0;                             // 0             draw order among canvases
+  glm::vec2 referenceResolution{1280.f, 720.f};  // (1280, 720)   the layout's design size
+  float matchWidthOrHeight = 0.5f;               // 0.5           0 follows width, 1 height
 
   // Screen pixels per canvas unit for the current engine.screen().
   float scaleFactor() const;

@@ -18,9 +18,9 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);  // clamped to 0..1
 
-  bool interactable = true;        // true   selectables below take input
-  bool blocksRaycasts = true;      // true   graphics below can be hit by the pointer
-  bool ignoreParentGroups = false; // false  groups further up no longer apply
+  bool interactable = true;         // true   selectables below take input
+  bool blocksRaycasts = true;       // true   graphics below can be hit by the pointer
+  bool ignoreParentGroups = false;  // false  groups further up no longer apply
 
   // The groups on object and its ancestors (only active, enabled groups count).
   static Effect EffectOn(const GameObject& object);

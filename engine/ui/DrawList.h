@@ -30,11 +30,11 @@ struct DrawItem {
   const Text* text = nullptr;    // set for texts: string, size, style, alignment, wrapping
   // The rect on screen: bottom-left, top-left, top-right, bottom-right.
   std::array<glm::vec2, 4> corners{};
-  Rect screenRect;                     // bounds of the corners
-  float rotation = 0.f;                // degrees, counter-clockwise
-  float scale = 1.f;                   // screen pixels per canvas unit (font sizes are in units)
-  Color color = colors::white;         // colour x state tint, alpha x canvas groups
-  float groupAlpha = 1.f;              // the canvas groups' part of color.a
+  Rect screenRect;              // bounds of the corners
+  float rotation = 0.f;         // degrees, counter-clockwise
+  float scale = 1.f;            // screen pixels per canvas unit (font sizes are in units)
+  Color color = colors::white;  // colour x state tint, alpha x canvas groups
+  float groupAlpha = 1.f;       // the canvas groups' part of color.a
   // Screen-space vertices with final colours: the quad (or the part a linear fill keeps)
   // after mesh modifiers. Texts lay out their glyphs inside corners, coloured by these.
   std::vector<UIVertex> vertices;

@@ -294,8 +294,8 @@ Result EventSystem::CheckTarget(GameObject& object, Action action) {
     return Result::Fail("nothing at " + Quoted(object) + " handles a " +
                         (action == Action::Click ? "click" : "press"));
   if (const Selectable* s = target->GetComponent<Selectable>(); s && !s->IsInteractable()) {
-    std::string why = !s->interactable ? "interactable is false"
-                                       : "a canvas group above is not interactable";
+    std::string why =
+        !s->interactable ? "interactable is false" : "a canvas group above is not interactable";
     return Result::Fail(Quoted(*target) + " is not interactable (" + why + ")");
   }
   return Result::Ok();

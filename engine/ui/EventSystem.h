@@ -102,7 +102,7 @@ class EventSystem : public EngineSystem {
     Ref<GameObject> press;     // took the press
     Ref<GameObject> rawPress;  // was hit by the press
     Ref<GameObject> drag;
-    Ref<GameObject> current;   // under the pointer now
+    Ref<GameObject> current;               // under the pointer now
     std::vector<Ref<GameObject>> hovered;  // current and its ancestors, deepest first
   };
 

@@ -26,7 +26,9 @@ bool IsAncestorOrSelf(const GameObject& ancestor, const GameObject* o) {
   return false;
 }
 
-glm::vec2 CentreOf(const Selectable& s) { return RectTransform::Of(*s.gameObject()).screenCenter(); }
+glm::vec2 CentreOf(const Selectable& s) {
+  return RectTransform::Of(*s.gameObject()).screenCenter();
+}
 
 }  // namespace
 
@@ -100,8 +102,8 @@ void FocusNavigator::Update() {
     const char* key;
     glm::vec2 direction;
   };
-  for (const Step& step : {Step{"Left", {-1.f, 0.f}}, Step{"Right", {1.f, 0.f}}, Step{"Up", {0.f, 1.f}},
-                           Step{"Down", {0.f, -1.f}}})
+  for (const Step& step : {Step{"Left", {-1.f, 0.f}}, Step{"Right", {1.f, 0.f}},
+                           Step{"Up", {0.f, 1.f}}, Step{"Down", {0.f, -1.f}}})
     if (input.GetKeyDown(step.key)) {
       // The first press only shows where the focus is.
       if (frameShown_ && focused_ && IsReachable(*focused_)) Move(step.direction);

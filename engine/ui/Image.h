@@ -18,9 +18,9 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Radial360;  // Radial360
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right,
   // 2 top, 3 left (where the sweep starts).
-  int fillOrigin = 0;                             // 0
-  bool fillClockwise = true;                      // true       radial sweep direction
-  bool preserveAspect = false;                    // false      keep the sprite's aspect
+  int fillOrigin = 0;           // 0
+  bool fillClockwise = true;    // true       radial sweep direction
+  bool preserveAspect = false;  // false      keep the sprite's aspect
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);  // clamped to 0..1

@@ -18,10 +18,10 @@ class Joystick : public Component,
                  public IDragHandler,
                  public IPointerUpHandler {
  public:
-  float deadZone = 0.f;           // 0      deflections shorter than this read as 0
-  float handleRange = 1.f;        // 1      how far the handle travels, in half sizes of the rect
-  Ref<RectTransform> handle;      // empty  the knob, moved to show the deflection
-  bool feedsInputAxes = true;     // true   the stick reaches Input's axes
+  float deadZone = 0.f;        // 0      deflections shorter than this read as 0
+  float handleRange = 1.f;     // 1      how far the handle travels, in half sizes of the rect
+  Ref<RectTransform> handle;   // empty  the knob, moved to show the deflection
+  bool feedsInputAxes = true;  // true   the stick reaches Input's axes
 
   glm::vec2 value() const { return value_; }
 

@@ -76,7 +76,8 @@ void LayoutGroup::Snapshot(std::vector<float>& numbers, std::vector<const void*>
   numbers.assign({size.x, size.y, padding.left, padding.right, padding.top, padding.bottom, spacing,
                   static_cast<float>(childAlignment), static_cast<float>(childControlWidth),
                   static_cast<float>(childControlHeight), static_cast<float>(childForceExpandWidth),
-                  static_cast<float>(childForceExpandHeight), static_cast<float>(reverseArrangement)});
+                  static_cast<float>(childForceExpandHeight),
+                  static_cast<float>(reverseArrangement)});
   children.clear();
   for (Transform* t : transform().children()) {
     GameObject& child = t->gameObject();
@@ -85,8 +86,9 @@ void LayoutGroup::Snapshot(std::vector<float>& numbers, std::vector<const void*>
     children.push_back(rt);  // null until the first placement gives the child a rect
     if (!rt) continue;
     const glm::vec3& p = child.transform().localPosition;
-    numbers.insert(numbers.end(), {rt->sizeDelta.x, rt->sizeDelta.y, rt->anchorMin.x, rt->anchorMin.y,
-                                   rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, p.x, p.y});
+    numbers.insert(numbers.end(),
+                   {rt->sizeDelta.x, rt->sizeDelta.y, rt->anchorMin.x, rt->anchorMin.y,
+                    rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, p.x, p.y});
   }
 }
 
@@ -95,7 +97,8 @@ bool LayoutGroup::LayoutIfChanged() {
   std::vector<const void*> children;
   Snapshot(numbers, children);
   const bool missingRect = std::find(children.begin(), children.end(), nullptr) != children.end();
-  if (placed_ && !missingRect && numbers == placedFrom_ && children == placedChildren_) return false;
+  if (placed_ && !missingRect && numbers == placedFrom_ && children == placedChildren_)
+    return false;
   LayoutNow();
   // Taken after placing: the children's own fields now hold what the placement gave them.
   Snapshot(placedFrom_, placedChildren_);

@@ -24,14 +24,14 @@ struct Padding {
 
 class LayoutGroup : public Component {
  public:
-  Padding padding;                                // 0       inside the group's rect
-  float spacing = 0.f;                            // 0       between neighbours, canvas units
+  Padding padding;                                    // 0       inside the group's rect
+  float spacing = 0.f;                                // 0       between neighbours, canvas units
   TextAnchor childAlignment = TextAnchor::UpperLeft;  // UpperLeft
-  bool childControlWidth = false;                 // false   the group sets the children's widths
-  bool childControlHeight = false;                // false   ... and heights
-  bool childForceExpandWidth = true;              // true    spread over the free width
-  bool childForceExpandHeight = true;             // true    ... and height
-  bool reverseArrangement = false;                // false   last sibling first
+  bool childControlWidth = false;      // false   the group sets the children's widths
+  bool childControlHeight = false;     // false   ... and heights
+  bool childForceExpandWidth = true;   // true    spread over the free width
+  bool childForceExpandHeight = true;  // true    ... and height
+  bool reverseArrangement = false;     // false   last sibling first
 
   bool vertical() const { return vertical_; }
   // Places the children now.

@@ -25,10 +25,10 @@ class RectTransform : public Component {
   // The object's rect transform, added if it has none yet.
   static RectTransform& Of(GameObject& object);
 
-  glm::vec2 anchorMin{0.5f};     // (0.5, 0.5)  lower-left anchor, fraction of the parent rect
-  glm::vec2 anchorMax{0.5f};     // (0.5, 0.5)  upper-right anchor
-  glm::vec2 pivot{0.5f};         // (0.5, 0.5)  point of the rect the position and rotation use
-  glm::vec2 sizeDelta{100.f};    // (100, 100)  size minus the anchors' span
+  glm::vec2 anchorMin{0.5f};   // (0.5, 0.5)  lower-left anchor, fraction of the parent rect
+  glm::vec2 anchorMax{0.5f};   // (0.5, 0.5)  upper-right anchor
+  glm::vec2 pivot{0.5f};       // (0.5, 0.5)  point of the rect the position and rotation use
+  glm::vec2 sizeDelta{100.f};  // (100, 100)  size minus the anchors' span
 
   glm::vec2 anchoredPosition() const;  // pivot relative to the anchors' reference point
   void SetAnchoredPosition(glm::vec2 position);

@@ -15,7 +15,10 @@
 
 namespace engine::ui {
 
-class RowScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class RowScrollView : public Component,
+                      public IBeginDragHandler,
+                      public IDragHandler,
+                      public IEndDragHandler {
  public:
   // The rows in their order; the window starts at the top again.
   void SetRows(std::vector<Ref<GameObject>> rows);
@@ -32,8 +35,8 @@ class RowScrollView : public Component, public IBeginDragHandler, public IDragHa
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
 
-  int visibleRows = 5;      // 5     rows the frame shows at once
-  float rowHeight = 80.f;   // 80    canvas units a drag moves for one row
+  int visibleRows = 5;     // 5     rows the frame shows at once
+  float rowHeight = 80.f;  // 80    canvas units a drag moves for one row
 
  private:
   void Apply();

@@ -33,7 +33,8 @@ glm::vec2 ScrollView::maxOffset() const {
   if (!c) return {0.f, 0.f};
   const glm::vec2 view = RectTransform::Of(*gameObject()).size();
   const glm::vec2 size = c->size();
-  return {horizontal ? std::max(0.f, size.x - view.x) : 0.f, vertical ? std::max(0.f, size.y - view.y) : 0.f};
+  return {horizontal ? std::max(0.f, size.x - view.x) : 0.f,
+          vertical ? std::max(0.f, size.y - view.y) : 0.f};
 }
 
 void ScrollView::SetOffset(glm::vec2 offset) {
@@ -54,9 +55,11 @@ void ScrollView::ScrollIntoView(const RectTransform& child) {
   glm::vec2 next = offset_;
   // Content moving up (offset y growing) brings lower items into view.
   if (item.y < view.y) next.y += view.y - item.y;
-  else if (item.y + item.height > view.y + view.height) next.y -= item.y + item.height - (view.y + view.height);
+  else if (item.y + item.height > view.y + view.height)
+    next.y -= item.y + item.height - (view.y + view.height);
   if (item.x < view.x) next.x -= view.x - item.x;
-  else if (item.x + item.width > view.x + view.width) next.x += item.x + item.width - (view.x + view.width);
+  else if (item.x + item.width > view.x + view.width)
+    next.x += item.x + item.width - (view.x + view.width);
   velocity_ = {0.f, 0.f};
   SetOffset(next);
 }
@@ -95,12 +98,14 @@ void ScrollView::LateUpdate() {
     if (IsInside(*gameObject(), hovered)) {
       velocity_ = {0.f, 0.f};
       // Turning the wheel away from oneself moves up the list, as everywhere.
-      SetOffset(offset_ + (vertical ? glm::vec2(0.f, -wheel * wheelStep) : glm::vec2(-wheel * wheelStep, 0.f)));
+      SetOffset(offset_ + (vertical ? glm::vec2(0.f, -wheel * wheelStep)
+                                    : glm::vec2(-wheel * wheelStep, 0.f)));
     }
   }
   for (FocusNavigator* nav : engine().FindObjectsOfType<FocusNavigator>())
     if (Selectable* focused = nav->focused();
-        focused && nav->frameShown() && content && IsInside(*content->gameObject(), focused->gameObject()))
+        focused && nav->frameShown() && content &&
+        IsInside(*content->gameObject(), focused->gameObject()))
       ScrollIntoView(RectTransform::Of(*focused->gameObject()));
   Apply();
 }

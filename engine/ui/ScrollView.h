@@ -19,7 +19,10 @@ namespace engine::ui {
 
 class RectTransform;
 
-class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
   Ref<RectTransform> content;
   bool horizontal = false;          // false

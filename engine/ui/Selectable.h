@@ -29,8 +29,8 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
  public:
-  bool interactable = true;   // true   the widget reacts to the pointer
-  Ref<Graphic> targetGraphic; // empty  tinted by state; empty means the graphic on this object
+  bool interactable = true;    // true   the widget reacts to the pointer
+  Ref<Graphic> targetGraphic;  // empty  tinted by state; empty means the graphic on this object
   ColorBlock colors;
 
   // Interactable, active and enabled, and no canvas group above forbids it.

@@ -16,7 +16,7 @@ class Slider : public Selectable, public IDragHandler {
 
   Event<float> onValueChanged;
   Direction direction = Direction::LeftToRight;  // LeftToRight
-  Ref<RectTransform> fillRect;    // empty  stretched from the start to the value
+  Ref<RectTransform> fillRect;                   // empty  stretched from the start to the value
   Ref<RectTransform> handleRect;  // empty  placed at the value; its parent is the slide area
 
   float minValue() const { return minValue_; }
@@ -28,7 +28,7 @@ class Slider : public Selectable, public IDragHandler {
   void SetWholeNumbers(bool whole);
 
   float value() const { return value_; }
-  void SetValue(float v);             // NaN is ignored
+  void SetValue(float v);  // NaN is ignored
   void SetValueWithoutNotify(float v);
   // 0..1 across the range; 0 when the range is empty.
   float normalizedValue() const;

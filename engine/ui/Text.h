@@ -21,15 +21,15 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
 
-  int fontSize = 14;                                    // 14         canvas units
-  FontStyle fontStyle = FontStyle::Normal;              // Normal
-  TextAnchor alignment = TextAnchor::UpperLeft;         // UpperLeft  where the lines sit
-  float lineSpacing = 1.f;                              // 1          multiple of the line height
-  bool bestFit = false;                                 // false      shrink/grow to fit the rect
-  int resizeTextMinSize = 10;                           // 10         best-fit bounds
-  int resizeTextMaxSize = 40;                           // 40
-  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;    // Wrap
-  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;      // Truncate
+  int fontSize = 14;                             // 14         canvas units
+  FontStyle fontStyle = FontStyle::Normal;       // Normal
+  TextAnchor alignment = TextAnchor::UpperLeft;  // UpperLeft  where the lines sit
+  float lineSpacing = 1.f;                       // 1          multiple of the line height
+  bool bestFit = false;                          // false      shrink/grow to fit the rect
+  int resizeTextMinSize = 10;                    // 10         best-fit bounds
+  int resizeTextMaxSize = 40;                    // 40
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;  // Wrap
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;    // Truncate
 
  private:
   std::string text_;

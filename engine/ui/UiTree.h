@@ -25,9 +25,9 @@ class Graphic;
 
 struct GraphicVisit {
   Graphic* graphic = nullptr;
-  Canvas* canvas = nullptr;  // its root canvas
-  RectFrame frame;           // its rect's placement
-  CanvasGroup::Effect group; // what the canvas groups above it add up to
+  Canvas* canvas = nullptr;   // its root canvas
+  RectFrame frame;            // its rect's placement
+  CanvasGroup::Effect group;  // what the canvas groups above it add up to
 };
 
 struct RaycastHit {

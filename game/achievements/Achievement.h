@@ -74,7 +74,7 @@ class Achievement {
   std::string localizationKeyName;  // title key
   int rewardMoney = 0;              // paid when the player claims it
   AchievementSaveData info;
-  int requireActionCount = 0;       // counted events needed
+  int requireActionCount = 0;  // counted events needed
 
  protected:
   // The kind's event, when its emitter is live in engine; empty for a kind that counts nothing.

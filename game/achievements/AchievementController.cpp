@@ -24,7 +24,8 @@ std::string Localized(std::string_view key) {
 void AchievementController::Start() {
   PlayerData* profile = Tarn::Utils::LiveInstance(PlayerData::instance, engine());
   if (!profile || !profile->achievementsData) {
-    engine().log().Warning("AchievementController: no profile with achievements; nothing is tracked");
+    engine().log().Warning(
+        "AchievementController: no profile with achievements; nothing is tracked");
     return;
   }
   achievementsData = profile->achievementsData;
@@ -86,7 +87,8 @@ Poppup* AchievementController::FreeMessageBox() const {
   Poppup* box = nullptr;
   if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
     if (PoppupController* holder = menu->poppupController.get()) box = holder->poppup.get();
-  if (GameController* match = Tarn::Utils::LiveInstance(GameController::insctance, engine()); match && !box) {
+  if (GameController* match = Tarn::Utils::LiveInstance(GameController::insctance, engine());
+      match && !box) {
     // Without a banner, at least never over a cast or a fight.
     if (match->isCast || match->isFishPeck) return nullptr;
     if (PoppupController* holder = match->poppupController.get()) box = holder->poppup.get();

@@ -54,7 +54,8 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
       {"AllLocationsOpenedAchievement", Make<AllLocationsOpenedAchievement>},
       {"BabyNowAdultAchievement", Make<BabyNowAdultAchievement>},
       {"CountOfCatchedFishesAchievement", Make<CountOfCatchedFishesAchievement>},
-      {"CountOfCatchedRareFishesAtLocationAchievement", MakeAtLocation<CountOfCatchedRareFishesAtLocationAchievement>},
+      {"CountOfCatchedRareFishesAtLocationAchievement",
+       MakeAtLocation<CountOfCatchedRareFishesAtLocationAchievement>},
       {"CountOfEarnedMoneyAchievement", MakeWithMoney<CountOfEarnedMoneyAchievement>},
       {"CountOfSpendedMoneyAchievement", MakeWithMoney<CountOfSpendedMoneyAchievement>},
       {"FishingCountAchievement", Make<FishingCountAchievement>},
@@ -67,7 +68,8 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
 
 }  // namespace
 
-std::shared_ptr<AchievementsData> LoadAchievementsData(engine::Engine& engine, std::string_view resource) {
+std::shared_ptr<AchievementsData> LoadAchievementsData(engine::Engine& engine,
+                                                       std::string_view resource) {
   auto data = std::make_shared<AchievementsData>();
   const std::string name(resource);
   const auto text = engine.resources().LoadText(resource);
@@ -83,7 +85,8 @@ std::shared_ptr<AchievementsData> LoadAchievementsData(engine::Engine& engine, s
   }
   for (const auto& record : doc["achievements"]) {
     // Every record keeps its place, even a broken one: the saved progress is positional.
-    const std::string where = "Achievement data '" + name + "': record " + std::to_string(data->achievements.size());
+    const std::string where =
+        "Achievement data '" + name + "': record " + std::to_string(data->achievements.size());
     if (!record.is_object()) {
       engine.log().Warning(where + " is not a record");
       data->achievements.push_back(std::make_shared<Achievement>());
@@ -106,4 +109,3 @@ std::shared_ptr<AchievementsData> LoadAchievementsData(engine::Engine& engine, s
   }
   return data;
 }
-

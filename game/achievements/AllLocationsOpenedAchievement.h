@@ -1,5 +1,6 @@
 #pragma once
-// Completes when every location is open on the tournament track; it counts the menu's location list, so it is tracked in the menu scene.
+// Completes when every location is open on the tournament track; it counts the menu's location
+// list, so it is tracked in the menu scene.
 
 #include "game/achievements/Achievement.h"
 

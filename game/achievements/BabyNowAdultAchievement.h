@@ -1,5 +1,6 @@
 #pragma once
-// Has no event of its own: it keeps its place (and its saved progress) in the list but never advances.
+// Has no event of its own: it keeps its place (and its saved progress) in the list but never
+// advances.
 
 #include "game/achievements/Achievement.h"
 

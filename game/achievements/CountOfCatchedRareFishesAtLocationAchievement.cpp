@@ -4,7 +4,8 @@
 #include "game/match/controller/GameController.h"
 #include "game/profile/PlayerData.h"
 
-AchievementEmitter CountOfCatchedRareFishesAtLocationAchievement::FindEmitter(engine::Engine& engine) const {
+AchievementEmitter CountOfCatchedRareFishesAtLocationAchievement::FindEmitter(
+    engine::Engine& engine) const {
   return achievement_emitters::Match(engine, &GameController::OnRareFishCatched);
 }
 

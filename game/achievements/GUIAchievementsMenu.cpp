@@ -64,7 +64,8 @@ void GUIAchievementsMenu::FillAchievementsContainer() {
     // Named by its key, so that a script can find the row of an achievement.
     entry->gameObject()->SetName(a->localizationKeyName);
     entry->SetAchievementText(texts.GetTextByKey(a->localizationKeyName));
-    entry->SetAchievementCountText(std::to_string(a->info.value) + "/" + std::to_string(a->RequireActionCount()));
+    entry->SetAchievementCountText(std::to_string(a->info.value) + "/" +
+                                   std::to_string(a->RequireActionCount()));
     entry->SetAchievementState(*a, *this);
     entry->SetGoldText(std::to_string(a->rewardMoney));
     instanceatedObjects.push_back(entry->gameObject());
@@ -83,5 +84,6 @@ std::optional<nlohmann::json> GUIAchievementsMenu::DescribeState() const {
                       {"value", a->info.value},
                       {"completed", a->info.completed},
                       {"rewardWaiting", a->info.giveRewardToPlayer}});
-  return nlohmann::json{{"firstVisibleRow", scroll ? scroll->firstVisible() : 0}, {"achievements", rows}};
+  return nlohmann::json{{"firstVisibleRow", scroll ? scroll->firstVisible() : 0},
+                        {"achievements", rows}};
 }

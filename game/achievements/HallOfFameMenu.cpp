@@ -10,7 +10,8 @@
 #include "game/profile/PlayerData.h"
 
 void HallOfFameMenu::OnEnable() {
-  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine())) menu->UpdateMoneyText();
+  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
+    menu->UpdateMoneyText();
   GUIAchievementsMenu* list = achievementMenu.get();
   if (!isInit && list) {
     list->Init();
@@ -22,7 +23,8 @@ void HallOfFameMenu::OnEnable() {
     float fill = 1.f;
     if (level < profile->playerMaxLevel) {
       const int needed = profile->GetExpToNextLevel();
-      levelLine = std::to_string(level) + Tarn::Localization::LocalizationService::Instance().GetTextByKey("level");
+      levelLine = std::to_string(level) +
+                  Tarn::Localization::LocalizationService::Instance().GetTextByKey("level");
       expLine = std::to_string(profile->playerExp) + "/" + std::to_string(needed) + " EXP";
       fill = needed > 0 ? static_cast<float>(profile->playerExp) / static_cast<float>(needed) : 1.f;
     } else {

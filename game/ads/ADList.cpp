@@ -34,10 +34,8 @@ ADList ADList::Parse(std::string_view json, std::vector<std::string>* warnings) 
   }
   auto flag = [&](const char* key, bool& field) {
     if (auto it = doc.find(key); it != doc.end()) {
-      if (it->is_boolean())
-        field = it->get<bool>();
-      else
-        warn(std::string(key) + " is not true or false");
+      if (it->is_boolean()) field = it->get<bool>();
+      else warn(std::string(key) + " is not true or false");
     }
   };
   flag("关闭Log", list.关闭Log);
@@ -54,7 +52,8 @@ ADList ADList::Parse(std::string_view json, std::vector<std::string>* warnings) 
     auto type = entry.is_object() ? entry.find("m_adType") : entry.end();
     if (!entry.is_object() || type == entry.end() || !type->is_number_integer() ||
         type->get<int>() < 0 || type->get<int>() >= kADTypeCount) {
-      warn("a list without a valid m_adType (0.." + std::to_string(kADTypeCount - 1) + ") is skipped");
+      warn("a list without a valid m_adType (0.." + std::to_string(kADTypeCount - 1) +
+           ") is skipped");
       continue;
     }
     BtnList& target = list.按钮列表[type->get<int>()];
@@ -65,10 +64,8 @@ ADList ADList::Parse(std::string_view json, std::vector<std::string>* warnings) 
       continue;
     }
     for (const auto& n : *names) {
-      if (n.is_string())
-        target.Add(n.get<std::string>());
-      else
-        warn(target.name + ": a name that is not text is skipped");
+      if (n.is_string()) target.Add(n.get<std::string>());
+      else warn(target.name + ": a name that is not text is skipped");
     }
   }
   return list;
@@ -77,7 +74,8 @@ ADList ADList::Parse(std::string_view json, std::vector<std::string>* warnings) 
 std::shared_ptr<ADList> ADList::Load(engine::Engine& engine, std::string_view name) {
   auto text = engine.resources().LoadText(name);
   if (!text) {
-    engine.log().Warning("ADList: no asset \"" + std::string(name) + "\"; every button asks for the anywhere ad");
+    engine.log().Warning("ADList: no asset \"" + std::string(name) +
+                         "\"; every button asks for the anywhere ad");
     return std::make_shared<ADList>();
   }
   std::vector<std::string> warnings;

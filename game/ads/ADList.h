@@ -25,9 +25,9 @@ class BtnList {
   void Remove(std::string_view btn_name);
   ADType adType() const { return m_adType; }
 
-  std::string name;                    // the ADType value's name
+  std::string name;  // the ADType value's name
   ADType m_adType = ADType::OV都弹广告按钮;
-  std::vector<std::string> 按钮列表;   // object names
+  std::vector<std::string> 按钮列表;  // object names
 };
 
 class ADList {
@@ -44,7 +44,7 @@ class ADList {
   BtnList& List(ADType type) { return 按钮列表[static_cast<int>(type)]; }
   const BtnList& List(ADType type) const { return 按钮列表[static_cast<int>(type)]; }
 
-  bool 关闭Log = false;       // logging switches: nothing reads them
+  bool 关闭Log = false;  // logging switches: nothing reads them
   bool 打印按钮名字 = true;
   bool 接口Log = false;
   std::array<BtnList, kADTypeCount> 按钮列表;

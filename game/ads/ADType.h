@@ -6,15 +6,15 @@
 #include <string_view>
 
 enum class ADType {
-  OV都弹广告按钮 = 0,    // both phone brands' ads
-  OPPO广告的按钮 = 1,    // the first brand's ad
-  VIVO广告的按钮 = 2,    // the second brand's ad
-  测试原生的按钮 = 3,    // test native ad
-  测试插屏的按钮 = 4,    // test interstitial
-  游戏操作的按钮 = 5,    // a game-operation button: the play ad instead of the anywhere ad
-  激励广告的按钮 = 6,    // a rewarded-ad button: its own video, no anywhere ad
-  不接广告的按钮 = 7,    // a button without ads
-  更新列表的按钮 = 8,    // rescans the scenes for buttons made since the last scan
+  OV都弹广告按钮 = 0,  // both phone brands' ads
+  OPPO广告的按钮 = 1,  // the first brand's ad
+  VIVO广告的按钮 = 2,  // the second brand's ad
+  测试原生的按钮 = 3,  // test native ad
+  测试插屏的按钮 = 4,  // test interstitial
+  游戏操作的按钮 = 5,  // a game-operation button: the play ad instead of the anywhere ad
+  激励广告的按钮 = 6,  // a rewarded-ad button: its own video, no anywhere ad
+  不接广告的按钮 = 7,  // a button without ads
+  更新列表的按钮 = 8,  // rescans the scenes for buttons made since the last scan
 };
 
 inline constexpr int kADTypeCount = 9;
@@ -24,7 +24,9 @@ inline constexpr std::array<std::string_view, kADTypeCount> kADTypeNames{
     "游戏操作的按钮", "激励广告的按钮", "不接广告的按钮", "更新列表的按钮",
 };
 
-inline constexpr std::string_view NameOf(ADType type) { return kADTypeNames[static_cast<int>(type)]; }
+inline constexpr std::string_view NameOf(ADType type) {
+  return kADTypeNames[static_cast<int>(type)];
+}
 
 // What a ClickAD component asks for; the activity's method has exactly this name.
 enum class ADClass {
@@ -38,7 +40,8 @@ enum class ADClass {
 };
 
 inline constexpr std::string_view NameOf(ADClass type) {
-  constexpr std::array<std::string_view, 7> kNames{"ShowTestNative", "ShowTestTable", "ShowADOnPlay",
-                                                   "ShowADOnAnyWhere", "ShowOPPO", "ShowVIVO", "ShowOV"};
+  constexpr std::array<std::string_view, 7> kNames{
+      "ShowTestNative", "ShowTestTable", "ShowADOnPlay", "ShowADOnAnyWhere",
+      "ShowOPPO",       "ShowVIVO",      "ShowOV"};
   return kNames[static_cast<int>(type)];
 }

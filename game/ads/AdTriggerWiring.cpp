@@ -5,7 +5,8 @@
 #include "engine/ui/Toggle.h"
 
 void WireEveryButtonTo(engine::Engine& engine, const std::function<void()>& request) {
-  for (engine::ui::Button* b : engine.FindObjectsOfType<engine::ui::Button>(true)) b->onClick.Connect(request);
+  for (engine::ui::Button* b : engine.FindObjectsOfType<engine::ui::Button>(true))
+    b->onClick.Connect(request);
   for (engine::ui::Toggle* t : engine.FindObjectsOfType<engine::ui::Toggle>(true))
     t->onValueChanged.Connect([request](bool) { request(); });
 }

@@ -11,6 +11,6 @@ class ClickAD : public engine::Component, public engine::ui::IPointerDownHandler
   void OnPointerDown(const engine::ui::PointerEventData& data) override;
 
   ADClass _adtype = ADClass::ShowADOnAnyWhere;  // ShowADOnAnyWhere  what a press asks for
-  int 弹出广告的点击次数 = 0;                    // 0  presses let through before an ad
-  int ClickTime = 0;                             //    presses counted so far
+  int 弹出广告的点击次数 = 0;                   // 0  presses let through before an ad
+  int ClickTime = 0;                            //    presses counted so far
 };

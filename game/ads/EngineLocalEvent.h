@@ -77,7 +77,8 @@ class EngineLocalEventOf {
     auto* store = engine->FindSystem<EngineLocalEventStore>();
     if (!store) return nullptr;
     auto it = store->events.find(this);
-    return it == store->events.end() ? nullptr : static_cast<engine::Event<Args...>*>(it->second.get());
+    return it == store->events.end() ? nullptr
+                                     : static_cast<engine::Event<Args...>*>(it->second.get());
   }
 };
 

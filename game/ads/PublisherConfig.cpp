@@ -16,10 +16,8 @@ PublisherConfig PublisherConfig::Parse(std::string_view json, std::string* probl
   }
   auto text = [&](const char* key, std::string& field) {
     auto it = doc.find(key);
-    if (it != doc.end() && it->is_string())
-      field = it->get<std::string>();
-    else
-      note(std::string(key) + " is missing or not text");
+    if (it != doc.end() && it->is_string()) field = it->get<std::string>();
+    else note(std::string(key) + " is missing or not text");
   };
   auto table = [&](const char* key, std::map<std::string, std::string, std::less<>>& field) {
     auto it = doc.find(key);

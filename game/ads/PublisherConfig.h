@@ -17,8 +17,10 @@ struct PublisherConfig {
   std::string applicationIdentifier;
   std::string supportMailDomain;
   std::string bannerServerURL;
-  std::map<std::string, std::string, std::less<>> storePublisherAccounts;  // first 15 characters of the identifier
-  std::map<std::string, std::string, std::less<>> privacyPolicies;         // first 10 characters of the identifier
+  std::map<std::string, std::string, std::less<>>
+      storePublisherAccounts;  // first 15 characters of the identifier
+  std::map<std::string, std::string, std::less<>>
+      privacyPolicies;  // first 10 characters of the identifier
   std::string androidStorePage;
   std::string iosStorePage;
   std::string firstShareEndpoint;

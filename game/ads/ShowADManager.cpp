@@ -23,8 +23,15 @@ struct KeyPair {
 
 // The key pair that files a clicked name under each ADType, in value order.
 constexpr std::array<KeyPair, kADTypeCount> kFilingKeys{{
-    {"A", "N"}, {"A", "O"}, {"A", "V"}, {"T", "N"}, {"T", "I"},
-    {"T", "P"}, {"T", "V"}, {"H", "D"}, {"T", "C"},
+    {"A", "N"},
+    {"A", "O"},
+    {"A", "V"},
+    {"T", "N"},
+    {"T", "I"},
+    {"T", "P"},
+    {"T", "V"},
+    {"H", "D"},
+    {"T", "C"},
 }};
 
 bool BothHeld(std::string_view a, std::string_view b) {
@@ -58,7 +65,9 @@ void ShowADManager::Reset() {
   gameObject()->SetName("Vesta_ADManager");
 }
 
-ShowADManager* ShowADManager::ShowADOnAnyWhereInstance() { return Tarn::Utils::CurrentInstance(_instance); }
+ShowADManager* ShowADManager::ShowADOnAnyWhereInstance() {
+  return Tarn::Utils::CurrentInstance(_instance);
+}
 
 void ShowADManager::isNewScene() {
   engine().log().Info("检测场景加载是否完成");
@@ -165,7 +174,8 @@ void ShowADManager::ClickEvent(const std::string& btn_name) {
     VestaADManager::ShowADOnPlay();
     return;
   }
-  if (checkButton(ADType::激励广告的按钮, btn_name) || checkButton(ADType::不接广告的按钮, btn_name))
+  if (checkButton(ADType::激励广告的按钮, btn_name) ||
+      checkButton(ADType::不接广告的按钮, btn_name))
     return;
   VestaADManager::ShowADOnAnyWhere();
 }
@@ -176,5 +186,6 @@ std::optional<nlohmann::json> ShowADManager::DescribeState() const {
   if (_ADList)
     for (const BtnList& l : _ADList->按钮列表)
       if (!l.按钮列表.empty()) lists[l.name] = l.按钮列表;
-  return nlohmann::json{{"buttons", _allButton.size()}, {"toggles", _allToggle.size()}, {"lists", lists}};
+  return nlohmann::json{
+      {"buttons", _allButton.size()}, {"toggles", _allToggle.size()}, {"lists", lists}};
 }

@@ -55,7 +55,8 @@ class ShowADManager : public engine::Component {
   static void AdAddBtn(std::string_view key_1, std::string_view key_2, ADType adType,
                        const std::string& btn_name);
   // Takes btn_name out of every list while both keys are held.
-  static void AdRemoveBtn(std::string_view key_1, std::string_view key_2, std::string_view btn_name);
+  static void AdRemoveBtn(std::string_view key_1, std::string_view key_2,
+                          std::string_view btn_name);
 
   // Wires buttons made since the last scan, a second from now.
   void RefreshBtnList();

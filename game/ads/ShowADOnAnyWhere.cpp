@@ -5,7 +5,9 @@
 #include "game/ads/VestaADManager.h"
 #include "game/ads/Vesta_KuoZhan.h"
 
-void ShowADOnAnyWhere::Start() { WireEveryButtonTo(engine(), [] { VestaADManager::ShowADOnAnyWhere(); }); }
+void ShowADOnAnyWhere::Start() {
+  WireEveryButtonTo(engine(), [] { VestaADManager::ShowADOnAnyWhere(); });
+}
 
 void ShowADOnAnyWhere::Reset() {
   Vesta_KuoZhan::Zero(transform());

@@ -5,7 +5,9 @@
 #include "game/ads/VestaADManager.h"
 #include "game/ads/Vesta_KuoZhan.h"
 
-void ShowADOnPlay::Start() { WireEveryButtonTo(engine(), [] { VestaADManager::ShowADOnPlay(); }); }
+void ShowADOnPlay::Start() {
+  WireEveryButtonTo(engine(), [] { VestaADManager::ShowADOnPlay(); });
+}
 
 void ShowADOnPlay::Reset() {
   Vesta_KuoZhan::Zero(transform());

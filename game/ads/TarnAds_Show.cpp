@@ -74,12 +74,12 @@ bool TarnAds_Show::IncentivizedAvailable() {
 void TarnAds_Show::InitializeIncentivized() { InitializeIncentivized(engine::Engine::Current()); }
 
 void TarnAds_Show::InitializeIncentivized(engine::Engine& e) {
-  engine::AdMediation::Of(e).SetDisplayListener([&e](const std::string& adState, const std::string&) {
-    if (adState == engine::AdMediation::kRewardComplete)
-      IncentivizedComplited.In(e).Raise();
-    else if (adState == engine::AdMediation::kRewardIncomplete)
-      IncentivizedIncomplited.In(e).Raise();
-  });
+  engine::AdMediation::Of(e).SetDisplayListener(
+      [&e](const std::string& adState, const std::string&) {
+        if (adState == engine::AdMediation::kRewardComplete) IncentivizedComplited.In(e).Raise();
+        else if (adState == engine::AdMediation::kRewardIncomplete)
+          IncentivizedIncomplited.In(e).Raise();
+      });
 }
 
 void TarnAds_Show::ShowIncentivized() {
@@ -134,5 +134,6 @@ void TarnAds_Show::FindFakeAdPanel() {
     fakeAdevertText = text->GetComponent<engine::ui::Text>();
   if (engine::GameObject* button = FindDescendant(*canvas, "CloseButton"))
     fakeAdevertButton = button->GetComponent<engine::ui::Button>();
-  if (auto* button = fakeAdevertButton.get()) button->onClick.Connect(this, &TarnAds_Show::CloseFakeAd);
+  if (auto* button = fakeAdevertButton.get())
+    button->onClick.Connect(this, &TarnAds_Show::CloseFakeAd);
 }

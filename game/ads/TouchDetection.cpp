@@ -32,7 +32,8 @@ void TouchDetection::Update() {
     std::string hits;
     for (engine::Camera* camera : cameras) {
       engine::RaycastHit hit;
-      if (!engine().System<engine::PhysicsWorld>().Raycast(camera->ScreenPointToRay(touch.position), hit, 10.f))
+      if (!engine().System<engine::PhysicsWorld>().Raycast(camera->ScreenPointToRay(touch.position),
+                                                           hit, 10.f))
         continue;
       const std::string name = hit.gameObject() ? hit.gameObject()->name() : std::string();
       hits += name + ";\n";

@@ -19,9 +19,9 @@ VestaRewardManager& VestaRewardManager::Ensure(engine::Engine& engine) {
 void VestaRewardManager::Awake() {
   SingletonPersistant::Awake();
   if (Instance() != this) return;
-  engine::SceneMessages::Of(engine()).Listen(
-      *this, std::string(engine::PublisherActivity::kRewardMessage),
-      [this](const std::string&) { RewardCallBack(); });
+  engine::SceneMessages::Of(engine()).Listen(*this,
+                                             std::string(engine::PublisherActivity::kRewardMessage),
+                                             [this](const std::string&) { RewardCallBack(); });
 }
 
 void VestaRewardManager::Reset() {

@@ -105,7 +105,8 @@ engine::GameObject* CloseControl(const Poppup& box) {
 }
 
 const char* PhaseName(int phase) {
-  static const char* names[] = {"idle", "menu", "aiming", "throwing", "waiting", "fighting", "paused", "ended"};
+  static const char* names[] = {"idle",    "menu",     "aiming", "throwing",
+                                "waiting", "fighting", "paused", "ended"};
   return names[phase];
 }
 
@@ -138,7 +139,8 @@ float AutoAngler::Uniform(float min, float max) {
 }
 
 int AutoAngler::UniformInt(int minInclusive, int maxInclusive) {
-  return maxInclusive <= minInclusive ? minInclusive : random_.Range(minInclusive, maxInclusive + 1);
+  return maxInclusive <= minInclusive ? minInclusive
+                                      : random_.Range(minInclusive, maxInclusive + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -249,7 +251,8 @@ void AutoAngler::PlayMatch(GameController& match) {
 
 void AutoAngler::NavigateMenu() {
   // Menus are read before they are used.
-  if (menuClickAt_ < 0) menuClickAt_ = Now() + Uniform(skill_.readMinSeconds, skill_.readMaxSeconds);
+  if (menuClickAt_ < 0)
+    menuClickAt_ = Now() + Uniform(skill_.readMinSeconds, skill_.readMaxSeconds);
   if (Now() < menuClickAt_) return;
   menuClickAt_ = -1;
   // The way a person goes: the level panel's newest open level, else the location the menu
@@ -266,7 +269,8 @@ void AutoAngler::NavigateMenu() {
   if (engine_.Find("MenuCanvas/LocationScreen")) {
     const PlayerData* profile = PlayerData::instance.get();
     const int location = profile ? profile->selectLocationId : 0;
-    if (engine::GameObject* card = engine_.Find("MenuCanvas/LocationScreen/Location" + std::to_string(location)))
+    if (engine::GameObject* card =
+            engine_.Find("MenuCanvas/LocationScreen/Location" + std::to_string(location)))
       Click(card, "location card");
     return;
   }
@@ -381,7 +385,8 @@ std::optional<glm::vec3> AutoAngler::ChooseSpot(GameController& match) {
     const auto* box = zone->GetComponent<engine::BoxCollider>();
     if (!box || static_cast<int>(zone->fish) == 0) continue;
     const engine::Transform& t = zone->transform();
-    areas.push_back({&t, glm::inverse(t.localToWorld()), box->center, box->size * 0.5f, static_cast<int>(zone->fish)});
+    areas.push_back({&t, glm::inverse(t.localToWorld()), box->center, box->size * 0.5f,
+                     static_cast<int>(zone->fish)});
   }
   // Height aside: the bobber comes down into a zone from above.
   auto inside = [](const Area& a, glm::vec3 world) {
@@ -400,7 +405,8 @@ std::optional<glm::vec3> AutoAngler::ChooseSpot(GameController& match) {
     const int samples = 1 + static_cast<int>(glm::length(end - landing) / kTrackStep);
     int flags = 0;
     for (int k = 0; k <= samples; ++k) {
-      const glm::vec3 at = landing + (end - landing) * (static_cast<float>(k) / static_cast<float>(samples));
+      const glm::vec3 at =
+          landing + (end - landing) * (static_cast<float>(k) / static_cast<float>(samples));
       for (const Area& a : areas)
         if (inside(a, at)) flags |= a.flags;
     }
@@ -413,7 +419,8 @@ std::optional<glm::vec3> AutoAngler::ChooseSpot(GameController& match) {
     for (int bit = 1; bit < 21; ++bit) {
       if (!(flags & (1 << bit))) continue;
       const auto species = static_cast<std::size_t>(bit - 1);
-      total += catalog && species < catalog->Fishes.size() ? catalog->Fishes[species].minWeight : 1.f;
+      total +=
+          catalog && species < catalog->Fishes.size() ? catalog->Fishes[species].minWeight : 1.f;
       ++count;
     }
     return count ? total / static_cast<float>(count) : 0.f;
@@ -438,8 +445,8 @@ std::optional<glm::vec3> AutoAngler::ChooseSpot(GameController& match) {
     const glm::vec3 forward = cameraObject->transform().forward();
     const float yaw = look->rotationX + YawError(forward, aim - eye);
     const float pitch = look->rotationY + Elevation(aim - eye) - Elevation(forward);
-    return yaw > look->minimumX + 1.f && yaw < look->maximumX - 1.f && pitch > look->minimumY + 1.f &&
-           pitch < look->maximumY - 1.f;
+    return yaw > look->minimumX + 1.f && yaw < look->maximumX - 1.f &&
+           pitch > look->minimumY + 1.f && pitch < look->maximumY - 1.f;
   };
 
   std::optional<glm::vec3> best;
@@ -534,10 +541,12 @@ void AutoAngler::Aim(GameController& match) {
   }
 
   // Past all patience any water will do.
-  const bool ready = (onTarget && settledFrames_ >= kSettleFrames) || Now() - aimStarted_ > 2 * kAimPatienceSeconds;
+  const bool ready = (onTarget && settledFrames_ >= kSettleFrames) ||
+                     Now() - aimStarted_ > 2 * kAimPatienceSeconds;
   if (!ready || !aim) return;
   ZeroAxes();
-  if (engine::GameObject* button = FishingButton(match); button && Click(button, "fishing button")) {
+  if (engine::GameObject* button = FishingButton(match);
+      button && Click(button, "fishing button")) {
     ++tally_.casts;
     settledFrames_ = 0;
     aimStarted_ = -1;
@@ -562,7 +571,8 @@ void AutoAngler::Throw(GameController& match) {
 
   if (throwClickFrame_ < 0) {
     // How quick the finger is on this throw.
-    if (throwReaction_ < 0) throwReaction_ = UniformInt(skill_.reactionMinFrames, skill_.reactionMaxFrames);
+    if (throwReaction_ < 0)
+      throwReaction_ = UniformInt(skill_.reactionMinFrames, skill_.reactionMaxFrames);
     const int reaction = throwReaction_;
     // Where the handle will be when the finger lands: a person anticipates the sweep.
     float dt = engine_.clock().unscaledDeltaTime() * engine_.clock().timeScale();
@@ -614,7 +624,8 @@ void AutoAngler::Fight(GameController& match) {
   if (lapseUntil_ >= 0 && now >= lapseUntil_) lapseUntil_ = -1;
   if (lapseUntil_ < 0 && skill_.lapsesPerMinute > 0.f) {
     const float chance = skill_.lapsesPerMinute / 60.f * engine_.clock().unscaledDeltaTime();
-    if (random_.Value() < chance) lapseUntil_ = now + Uniform(skill_.lapseMinSeconds, skill_.lapseMaxSeconds);
+    if (random_.Value() < chance)
+      lapseUntil_ = now + Uniform(skill_.lapseMinSeconds, skill_.lapseMaxSeconds);
   }
   if (lapseUntil_ >= 0) return;  // looking elsewhere: the finger stays as it is
 
@@ -650,7 +661,8 @@ void AutoAngler::AnswerHints(GameController& match) {
     if (hints->swipeTurn == 0) right = Drag::Left;
     else if (hints->swipeTurn == 1) right = Drag::Right;
     plannedDrag_ = right;
-    const float roll = skill_.wrongSwipeChance + skill_.missedSwipeChance > 0.f ? random_.Value() : 1.f;
+    const float roll =
+        skill_.wrongSwipeChance + skill_.missedSwipeChance > 0.f ? random_.Value() : 1.f;
     if (roll < skill_.missedSwipeChance) {
       plannedDrag_.reset();
     } else if (roll < skill_.missedSwipeChance + skill_.wrongSwipeChance) {
@@ -722,7 +734,8 @@ void AutoAngler::ReleaseButton() {
   pendingHold_.reset();
   if (!holding_) return;
   holding_ = false;
-  if (engine::GameObject* button = held_.get()) engine_.System<engine::ui::EventSystem>().ReleaseObject(*button);
+  if (engine::GameObject* button = held_.get())
+    engine_.System<engine::ui::EventSystem>().ReleaseObject(*button);
   held_.reset();
 }
 
@@ -744,7 +757,8 @@ bool AutoAngler::Click(engine::GameObject* target, const char* what) {
 
 void AutoAngler::NoteFailure(const std::string& action, const std::string& reason) {
   // The bot tries again on later frames; the log needs the first few, not every retry.
-  if (++tally_.clickFailures <= 5) engine_.log().Warning("AutoAngler: cannot " + action + ": " + reason);
+  if (++tally_.clickFailures <= 5)
+    engine_.log().Warning("AutoAngler: cannot " + action + ": " + reason);
 }
 
 glm::vec2 AutoAngler::FreeScreenPoint(glm::vec2 preferred) {
@@ -765,7 +779,8 @@ glm::vec2 AutoAngler::FreeScreenPoint(glm::vec2 preferred) {
 
 void AutoAngler::StartDrag(Drag drag) {
   const engine::Screen& screen = engine_.screen();
-  const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f);
+  const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f,
+                         static_cast<float>(screen.height) * 0.5f);
   float neededDelta = 200.f;
   if (GameController* match = GameController::insctance.get())
     if (const TouchController* touch = match->touchs.get()) neededDelta = touch->neededDelta;

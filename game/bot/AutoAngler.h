@@ -66,7 +66,8 @@ class AutoAngler {
   // The bot draws its reactions from a random source of its own: a player's choices are not
   // the game's dice, and a replay (which has no bot, only the input it gave) must see the
   // game draw exactly what it drew in the recorded run.
-  explicit AutoAngler(engine::Engine& engine, Skill skill = Skill::Perfect(), std::uint32_t seed = 1);
+  explicit AutoAngler(engine::Engine& engine, Skill skill = Skill::Perfect(),
+                      std::uint32_t seed = 1);
 
   // Looks at the screen and acts; once before every frame.
   void BeforeFrame();
@@ -84,9 +85,9 @@ class AutoAngler {
     int casts = 0;
     int bites = 0;
     int landed = 0;
-    int lost = 0;         // fights that ended without a fish
-    int swipes = 0;       // drags made
-    int boxesClosed = 0;  // message boxes and sale offers
+    int lost = 0;           // fights that ended without a fish
+    int swipes = 0;         // drags made
+    int boxesClosed = 0;    // message boxes and sale offers
     int clickFailures = 0;  // actions the UI refused (covered or missing targets)
   };
   const Tally& tally() const { return tally_; }

@@ -9,5 +9,7 @@ void BoatShaker::Start() {
   engine::LocalMoveY(t, t.localPosition.y + deltaYPos, duration)
       ->SetLoops(-1, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutSine);
-  engine::LocalRotate(t, tipped, duration)->SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+  engine::LocalRotate(t, tipped, duration)
+      ->SetLoops(-1, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::InOutSine);
 }

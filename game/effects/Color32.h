@@ -18,8 +18,8 @@ struct Color32 {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
   engine::Color ToColor() const {
-    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
-            static_cast<float>(a) / 255.f};
+    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
+            static_cast<float>(b) / 255.f, static_cast<float>(a) / 255.f};
   }
   // Interpolated per channel; t is clamped to 0..1.
   static engine::Color Lerp(const Color32& from, const Color32& to, float t) {

@@ -4,5 +4,6 @@
 
 void Gradient::ModifyMesh(std::vector<engine::ui::UIVertex>& vertices) {
   const VertexSpan span = VertexSpan::Of(vertices, 1);
-  for (auto& v : vertices) v.color = Color32::Lerp(bottomColor, topColor, span.Fraction(v.position.y));
+  for (auto& v : vertices)
+    v.color = Color32::Lerp(bottomColor, topColor, span.Fraction(v.position.y));
 }

@@ -16,7 +16,8 @@ void GradientUpd::ModifyMesh(std::vector<engine::ui::UIVertex>& vertices) {
   for (int k = 0; k < count; ++k) {
     if (k > 0 && j < n - 2 && count / k <= n - j) ++j;
     auto& v = vertices[static_cast<std::size_t>(k)];
-    v.color = Color32::Lerp(Colors[static_cast<std::size_t>(j)], Colors[static_cast<std::size_t>(j + 1)],
-                            span.Fraction(v.position.x) * static_cast<float>(n));
+    v.color =
+        Color32::Lerp(Colors[static_cast<std::size_t>(j)], Colors[static_cast<std::size_t>(j + 1)],
+                      span.Fraction(v.position.x) * static_cast<float>(n));
   }
 }

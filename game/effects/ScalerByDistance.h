@@ -12,8 +12,8 @@
 
 class ScalerByDistance : public engine::Component {
  public:
-  float startingDistance = 0.f;     // taken when it starts
-  glm::vec3 startingScale{1.f};     // taken when it starts
+  float startingDistance = 0.f;  // taken when it starts
+  glm::vec3 startingScale{1.f};  // taken when it starts
   engine::Ref<engine::GameObject> go;
   float exponent = 1.f;
 

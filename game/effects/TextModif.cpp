@@ -9,7 +9,7 @@ namespace {
 char32_t UpperOf(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à..þ, not ÷
-  if (c == 0xFF) return 0x178;                                  // ÿ
+  if (c == 0xFF) return 0x178;                               // ÿ
   if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
     // Latin Extended-A pairs upper and lower case; the block shifts parity at U+0139..U+0148
     // and again at U+0179..U+017E.
@@ -55,8 +55,10 @@ std::string TextModif::ToUpper(std::string_view text) {
       ++i;
       continue;
     }
-    if ((lead & 0xE0) == 0xC0 && i + 1 < text.size() && (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80) {
-      const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<std::uint8_t>(text[i + 1]) & 0x3F);
+    if ((lead & 0xE0) == 0xC0 && i + 1 < text.size() &&
+        (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80) {
+      const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) |
+                         (static_cast<std::uint8_t>(text[i + 1]) & 0x3F);
       if (c >= 0x80) {
         AppendUtf8(out, UpperOf(c));
         i += 2;

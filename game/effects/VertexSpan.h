@@ -13,9 +13,9 @@ struct VertexSpan {
   // axis 0 is x, 1 is y.
   static VertexSpan Of(const std::vector<engine::ui::UIVertex>& vertices, int axis) {
     if (vertices.empty()) return {};
-    const auto [lo, hi] = std::minmax_element(vertices.begin(), vertices.end(), [axis](const auto& a, const auto& b) {
-      return a.position[axis] < b.position[axis];
-    });
+    const auto [lo, hi] = std::minmax_element(
+        vertices.begin(), vertices.end(),
+        [axis](const auto& a, const auto& b) { return a.position[axis] < b.position[axis]; });
     return {lo->position[axis], hi->position[axis] - lo->position[axis]};
   }
   // 0 at the low end, 1 at the high end; a mesh with no extent is all at its low end.

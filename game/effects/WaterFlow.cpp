@@ -2,7 +2,8 @@
 
 void WaterFlow::Start() {
   objects_rig.clear();
-  for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>()) objects_rig.push_back(body);
+  for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>())
+    objects_rig.push_back(body);
 }
 
 void WaterFlow::FixedUpdate() {

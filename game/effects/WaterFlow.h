@@ -10,7 +10,7 @@
 
 class WaterFlow : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> dirFlowTransform;        // its forward is the current
+  engine::Ref<engine::GameObject> dirFlowTransform;         // its forward is the current
   std::vector<engine::Ref<engine::Rigidbody>> objects_rig;  // found when it starts
 
   void Start() override;

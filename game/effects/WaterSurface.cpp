@@ -47,7 +47,8 @@ float WaterSurface::HeightAt(float x, float z, double time, glm::vec2& slope) co
     const float k = glm::two_pi<float>() / (waveLength * w.lengthScale);
     // Shorter waves run slower, as on real water (speed grows with the root of the length).
     const float speed = waveSpeed * std::sqrt(w.lengthScale);
-    const float phase = k * (glm::dot(dir, glm::vec2(x, z)) - speed * static_cast<float>(std::fmod(time, 3600.0)));
+    const float phase =
+        k * (glm::dot(dir, glm::vec2(x, z)) - speed * static_cast<float>(std::fmod(time, 3600.0)));
     const float a = waveHeight * w.share * fade;
     h += a * std::sin(phase);
     slope += dir * (a * k * std::cos(phase));

@@ -33,13 +33,13 @@ class WaterSurface : public engine::Component {
   void Start() override;
   void Update() override;
 
-  float waveHeight = 0.05f;            // metres, crest above rest, of all waves together
-  float waveLength = 8.f;              // metres, of the longest wave
-  float waveSpeed = 0.6f;              // metres per second
-  float windAngle = 0.5f;              // radians from +X, the way the main wave runs
-  glm::vec2 focus{0.f, 8.f};           // where the angler looks: the waves are full here
-  float fadeDistance = 140.f;          // metres from focus where the waves have faded out
-  float calmRadius = 0.f;              // metres round focus where the water lies still (a boat)
+  float waveHeight = 0.05f;    // metres, crest above rest, of all waves together
+  float waveLength = 8.f;      // metres, of the longest wave
+  float waveSpeed = 0.6f;      // metres per second
+  float windAngle = 0.5f;      // radians from +X, the way the main wave runs
+  glm::vec2 focus{0.f, 8.f};   // where the angler looks: the waves are full here
+  float fadeDistance = 140.f;  // metres from focus where the waves have faded out
+  float calmRadius = 0.f;      // metres round focus where the water lies still (a boat)
   engine::Color baseColor{0.16f, 0.42f, 0.55f, 0.82f};
   engine::Color crestColor{0.45f, 0.68f, 0.78f, 0.88f};
 

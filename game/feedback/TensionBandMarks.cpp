@@ -12,11 +12,13 @@ void TensionBandMarks::Update() {
   const bool shown = b && b->gameObject()->activeInHierarchy();
   // The band's edges are outside it, as the match judges them.
   outside_ = shown && !(low < b->value() && b->value() < high);
-  if (engine::GameObject* c = caution.get(); c && c->activeSelf() != outside_) c->SetActive(outside_);
+  if (engine::GameObject* c = caution.get(); c && c->activeSelf() != outside_)
+    c->SetActive(outside_);
   if (!b) return;
   // Real time: the pulse keeps its beat through the landing's slow motion.
   const double t = engine().clock().unscaledTime();
-  const float s = outside_ ? 1.f + pulse * static_cast<float>(std::abs(std::sin(std::numbers::pi * pulsesPerSecond * t)))
+  const float s = outside_ ? 1.f + pulse * static_cast<float>(std::abs(
+                                               std::sin(std::numbers::pi * pulsesPerSecond * t)))
                            : 1.f;
   b->transform().localScale = {s, s, 1.f};
 }

@@ -17,11 +17,11 @@ class TensionBandMarks : public engine::Component {
  public:
   void Update() override;
 
-  engine::Ref<engine::ui::Slider> bar;       // the tension bar
-  engine::Ref<engine::GameObject> caution;   // shown while outside the band
-  float low = 0.35f;                          // the band, as the bar's values
+  engine::Ref<engine::ui::Slider> bar;      // the tension bar
+  engine::Ref<engine::GameObject> caution;  // shown while outside the band
+  float low = 0.35f;                        // the band, as the bar's values
   float high = 0.65f;
-  float pulse = 0.08f;                        // 0.08  extra scale at the top of a pulse
+  float pulse = 0.08f;  // 0.08  extra scale at the top of a pulse
   float pulsesPerSecond = 2.5f;
 
   bool outside() const { return outside_; }

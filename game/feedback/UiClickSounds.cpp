@@ -16,7 +16,8 @@ void UiClickSounds::Awake() {
 }
 
 void UiClickSounds::OnDestroy() {
-  if (auto* events = engine().FindSystem<engine::ui::EventSystem>()) events->Clicked.Disconnect(connection_);
+  if (auto* events = engine().FindSystem<engine::ui::EventSystem>())
+    events->Clicked.Disconnect(connection_);
 }
 
 void UiClickSounds::OnClicked(engine::GameObject&) {

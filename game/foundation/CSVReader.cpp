@@ -38,7 +38,8 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view csvText) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = csvText.find('\n', start);
-    lines.push_back(SplitCsvLine(csvText.substr(start, end == std::string_view::npos ? end : end - start)));
+    lines.push_back(
+        SplitCsvLine(csvText.substr(start, end == std::string_view::npos ? end : end - start)));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -15,7 +15,8 @@ std::string LocalizationService::GetTextByKey(std::string_view key) const {
   return GetTextByKeyWithLocalize(key, _localization);
 }
 
-std::string LocalizationService::GetTextByKeyWithLocalize(std::string_view key, std::string_view localize) const {
+std::string LocalizationService::GetTextByKeyWithLocalize(std::string_view key,
+                                                          std::string_view localize) const {
   if (key.empty() || localize.empty()) return EmptyKeyText;
   if (!localizationLibrary_) return ErrorKeyText(key);
   const auto it = localizationLibrary_->find(key);
@@ -95,7 +96,8 @@ std::optional<std::vector<std::string>> LocalizationService::GetLocalizationKeys
   const auto text = engine::Engine::Current().resources().LoadText(LocalizationFilePath());
   if (!text) return std::nullopt;
   std::vector<std::string> keys;
-  for (const auto& [key, value] : ParseLocalizeFile(CSVReader::SplitCsvGrid(*text))) keys.push_back(key);
+  for (const auto& [key, value] : ParseLocalizeFile(CSVReader::SplitCsvGrid(*text)))
+    keys.push_back(key);
   return keys;
 }
 

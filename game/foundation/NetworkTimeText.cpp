@@ -16,16 +16,21 @@ void NetworkTimeText::RunMethod() {
 
   switch (currentType) {
     case TypeTime::local:
-      Show(engine::Format("Local time = {0}", engine::WallClock::GeneralText(engine::WallClock::Of(e).LocalNow())));
+      Show(engine::Format("Local time = {0}",
+                          engine::WallClock::GeneralText(engine::WallClock::Of(e).LocalNow())));
       break;
     case TypeTime::internet:
-      network.RequestTime([self](bool success, const std::string& error, std::chrono::system_clock::time_point utc) {
+      network.RequestTime([self](bool success, const std::string& error,
+                                 std::chrono::system_clock::time_point utc) {
         if (!self) return;
-        self->Show(success ? engine::Format("Network time (UTC+0) = {0}", engine::WallClock::GeneralText(utc)) : error);
+        self->Show(success ? engine::Format("Network time (UTC+0) = {0}",
+                                            engine::WallClock::GeneralText(utc))
+                           : error);
       });
       break;
     case TypeTime::all:
-      network.RequestTime([self](bool success, const std::string& error, std::chrono::system_clock::time_point utc) {
+      network.RequestTime([self](bool success, const std::string& error,
+                                 std::chrono::system_clock::time_point utc) {
         if (self) self->OnTimeReceived(success, error, utc);
       });
       network.CheckConnection([&log = e.log()](bool connected) {
@@ -42,7 +47,8 @@ void NetworkTimeText::OnTimeReceived(bool success, const std::string& error,
     return;
   }
   const auto& clock = engine::WallClock::Of(engine());
-  Show(engine::Format("Network time (UTC+0) = {0}\nTo local time = {1}", engine::WallClock::GeneralText(utc),
+  Show(engine::Format("Network time (UTC+0) = {0}\nTo local time = {1}",
+                      engine::WallClock::GeneralText(utc),
                       engine::WallClock::GeneralText(clock.ToLocal(utc))));
 }
 

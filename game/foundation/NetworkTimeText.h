@@ -20,7 +20,8 @@ class NetworkTimeText : public RunOnState {
 
   void RunMethod() override;
   // The answer to a request made in the "all" mode.
-  void OnTimeReceived(bool success, const std::string& error, std::chrono::system_clock::time_point utc);
+  void OnTimeReceived(bool success, const std::string& error,
+                      std::chrono::system_clock::time_point utc);
 
  private:
   void Show(const std::string& text);

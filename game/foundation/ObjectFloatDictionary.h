@@ -5,6 +5,7 @@
 
 namespace Tarn::Utils {
 
-class ObjectFloatDictionary : public SerializableDictionary<SceneObjectKey, float, SceneObjectKey::Hash> {};
+class ObjectFloatDictionary
+    : public SerializableDictionary<SceneObjectKey, float, SceneObjectKey::Hash> {};
 
 }  // namespace Tarn::Utils

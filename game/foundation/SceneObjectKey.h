@@ -15,16 +15,21 @@ namespace Tarn::Utils {
 class SceneObjectKey {
  public:
   SceneObjectKey() = default;
-  SceneObjectKey(engine::GameObject* object) : object_(object), id_(object ? object->instanceId() : 0) {}
+  SceneObjectKey(engine::GameObject* object)
+      : object_(object), id_(object ? object->instanceId() : 0) {}
 
   // The object, or null once it has been destroyed.
   engine::GameObject* get() const { return object_.get(); }
   std::uint64_t id() const { return id_; }
 
-  friend bool operator==(const SceneObjectKey& a, const SceneObjectKey& b) { return a.id_ == b.id_; }
+  friend bool operator==(const SceneObjectKey& a, const SceneObjectKey& b) {
+    return a.id_ == b.id_;
+  }
 
   struct Hash {
-    std::size_t operator()(const SceneObjectKey& key) const { return std::hash<std::uint64_t>{}(key.id_); }
+    std::size_t operator()(const SceneObjectKey& key) const {
+      return std::hash<std::uint64_t>{}(key.id_);
+    }
   };
 
  private:

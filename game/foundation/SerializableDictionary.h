@@ -17,7 +17,8 @@
 
 namespace Tarn::Utils {
 
-template <class TKey, class TValue, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
+template <class TKey, class TValue, class Hash = std::hash<TKey>,
+          class KeyEqual = std::equal_to<TKey>>
 class SerializableDictionary {
  public:
   using Map = std::unordered_map<TKey, TValue, Hash, KeyEqual>;

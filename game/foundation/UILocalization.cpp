@@ -22,7 +22,9 @@ void UILocalization::Initialize() {
   Localize();
 }
 
-void UILocalization::Localize() { SetTextValue(LocalizationService::Instance().GetTextByKey(_key)); }
+void UILocalization::Localize() {
+  SetTextValue(LocalizationService::Instance().GetTextByKey(_key));
+}
 
 void UILocalization::OnChangeLocalization() { Localize(); }
 
@@ -32,7 +34,8 @@ void UILocalization::SetTextValue(std::string_view text) {
   if (MeshText) MeshText->SetText(shown);
   // Only a marker changes the colour, and nothing puts the scene's colour back: a label that
   // has shown a marker once stays red.
-  if (shown == LocalizationService::EmptyKeyText || shown == LocalizationService::ErrorKeyText(_key)) {
+  if (shown == LocalizationService::EmptyKeyText ||
+      shown == LocalizationService::ErrorKeyText(_key)) {
     if (UiText) UiText->SetColor(engine::colors::red);
     if (MeshText) MeshText->SetColor(engine::colors::red);
   }

@@ -9,8 +9,10 @@ void ExtedShopUI::SetData() {
   engine::ui::RectTransform* strip = containerTransform.get();
   if (!shop || !strip) return;
   const int n = shop->GetItemsCount();
-  const float width = n > 0 ? elemWidth * static_cast<float>(n) + spacing * static_cast<float>(n - 1) : 0.f;
+  const float width =
+      n > 0 ? elemWidth * static_cast<float>(n) + spacing * static_cast<float>(n - 1) : 0.f;
   strip->SetSizeWithCurrentAnchors({width, strip->size().y});
   int index = 0;
-  for (engine::Transform* child : strip->transform().children()) child->gameObject().SetActive(index++ < n);
+  for (engine::Transform* child : strip->transform().children())
+    child->gameObject().SetActive(index++ < n);
 }

@@ -15,11 +15,12 @@ class ShopItem;
 
 class ExtendShop : public Tarn::Module::Shop::Shop {
  public:
-  void SetShop(const std::vector<engine::Ref<Tarn::Module::Shop::ShopItem>>& shopItems, ShopType type);
+  void SetShop(const std::vector<engine::Ref<Tarn::Module::Shop::ShopItem>>& shopItems,
+               ShopType type);
   // As the base, and every item also learns its category.
   void Init() override;
 
   ShopType shopType = ShopType::None;
-  engine::Color choosedColor{0.95f, 0.6f, 0.15f, 1.f};   // equipped, or not bought yet
+  engine::Color choosedColor{0.95f, 0.6f, 0.15f, 1.f};    // equipped, or not bought yet
   engine::Color canChooseColor{0.2f, 0.72f, 0.33f, 1.f};  // bought, can be equipped
 };

@@ -41,7 +41,8 @@ void ExtendShopUIElement::UpdateData() {
   exItem = dynamic_cast<ExtendShopItem*>(item.get());
   ExtendShopItem* shown = exItem.get();
   if (!shown) return;
-  if (engine::ui::Image* picture = itemImage.get(); picture && !shown->itemSprite.empty()) picture->sprite = shown->itemSprite;
+  if (engine::ui::Image* picture = itemImage.get(); picture && !shown->itemSprite.empty())
+    picture->sprite = shown->itemSprite;
   SetText(description.get(), Localized(shown->description));
   const bool bought = shown->isBought();
   if (engine::ui::Text* t = chooseText.get()) {
@@ -52,7 +53,8 @@ void ExtendShopUIElement::UpdateData() {
   if (auto* shop = dynamic_cast<ExtendShop*>(Tarn::Module::Shop::Shop::instance()))
     if (engine::ui::Button* b = buyButton.get())
       if (auto* face = b->GetComponent<engine::ui::Image>())
-        face->SetColor(shown->GetIsChoosed() || !bought ? shop->choosedColor : shop->canChooseColor);
+        face->SetColor(shown->GetIsChoosed() || !bought ? shop->choosedColor
+                                                        : shop->canChooseColor);
   if (engine::ui::Text* t = nameText.get()) t->SetText(Upper(t->text()));
 }
 

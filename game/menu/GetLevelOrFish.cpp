@@ -8,5 +8,6 @@ void GetLevelOrFish::Start() {
   engine::ui::Text* label = text.get();
   if (!label) return;
   const char* key = rareOrFish == RareOrFish::getFish ? "rareFishToOpen" : "requiredLevel";
-  label->SetText(engine::Format(Tarn::Localization::LocalizationService::Instance().GetTextByKey(key), count));
+  label->SetText(
+      engine::Format(Tarn::Localization::LocalizationService::Instance().GetTextByKey(key), count));
 }

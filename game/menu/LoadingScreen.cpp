@@ -13,7 +13,8 @@ void LoadingScreen::Start() {
   auto& scenes = engine().scenes();
   const std::string& here = gameObject()->scene() ? gameObject()->scene()->name() : std::string();
   if (target_.empty() || target_ == here || !scenes.HasScene(target_)) {
-    engine().log().Warning("Loading: no scene to go to ('" + target_ + "'); going to " + fallbackScene);
+    engine().log().Warning("Loading: no scene to go to ('" + target_ + "'); going to " +
+                           fallbackScene);
     target_ = fallbackScene;
   }
   asyncO = scenes.LoadSceneAsync(target_);

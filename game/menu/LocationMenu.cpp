@@ -19,7 +19,8 @@ std::string Localized(std::string_view key) {
   return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
 }
 
-void ShowText(const engine::Ref<engine::ui::Text>& label, bool shown, const std::string& text = {}) {
+void ShowText(const engine::Ref<engine::ui::Text>& label, bool shown,
+              const std::string& text = {}) {
   engine::ui::Text* t = label.get();
   if (!t) return;
   t->gameObject()->SetActive(shown);
@@ -28,7 +29,9 @@ void ShowText(const engine::Ref<engine::ui::Text>& label, bool shown, const std:
 
 }  // namespace
 
-PlayerData* LocationMenu::Profile() const { return Tarn::Utils::LiveInstance(PlayerData::instance, engine()); }
+PlayerData* LocationMenu::Profile() const {
+  return Tarn::Utils::LiveInstance(PlayerData::instance, engine());
+}
 
 void LocationMenu::OnEnable() { Refresh(); }
 
@@ -42,14 +45,16 @@ void LocationMenu::CalculateIsOpenLocation() {
   PlayerData* p = Profile();
   if (!p) return;
   std::vector<Location>& locations = p->locationInfos;
-  if (UnlockVideo* video = videoUnlock.get(); video && video->IsLevelUnlocked() && videoUnlockLocation >= 0 &&
-                                              static_cast<std::size_t>(videoUnlockLocation) < locations.size()) {
+  if (UnlockVideo* video = videoUnlock.get();
+      video && video->IsLevelUnlocked() && videoUnlockLocation >= 0 &&
+      static_cast<std::size_t>(videoUnlockLocation) < locations.size()) {
     Location& unlocked = locations[static_cast<std::size_t>(videoUnlockLocation)];
     unlocked.isOpened = true;
     unlocked.isFreeOpened = true;
   }
   for (std::size_t i = 0; i + 1 < locations.size(); ++i) {
-    if (locations[i].maxLevel >= p->countLevels && p->playerLevel >= locations[i + 1].neededPlayerLevel) {
+    if (locations[i].maxLevel >= p->countLevels &&
+        p->playerLevel >= locations[i + 1].neededPlayerLevel) {
       locations[i + 1].isOpened = true;
       if (i + 2 == locations.size()) OnAllLocationsOpen();
     }
@@ -61,7 +66,8 @@ void LocationMenu::CalculateIsOpenFreeLocation() {
   if (!p) return;
   std::vector<Location>& locations = p->locationInfos;
   for (std::size_t i = 0; i + 1 < locations.size(); ++i)
-    if (locations[i].countOfGreatFishs >= locations[i].neededCountOfGreatToOpen) locations[i + 1].isFreeOpened = true;
+    if (locations[i].countOfGreatFishs >= locations[i].neededCountOfGreatToOpen)
+      locations[i + 1].isFreeOpened = true;
 }
 
 void LocationMenu::ActivateButtons() {
@@ -90,13 +96,15 @@ void LocationMenu::ActivateButtons() {
           const Location& before = p->locationInfos[i - 1];
           missing = std::max(0, before.neededCountOfGreatToOpen - before.countOfGreatFishs);
         }
-        ShowText(element->greatFishText, true, engine::Format(Localized("rareFishToOpen"), missing));
+        ShowText(element->greatFishText, true,
+                 engine::Format(Localized("rareFishToOpen"), missing));
         if (overlay) overlay->onClick.Connect(this, &LocationMenu::ShowNeedGreatFishPoppup);
       }
     } else {
       open = location.isOpened || dev;
       if (!open)
-        ShowText(element->requiredLevelText, true, engine::Format(Localized("requiredLevel"), location.neededPlayerLevel));
+        ShowText(element->requiredLevelText, true,
+                 engine::Format(Localized("requiredLevel"), location.neededPlayerLevel));
     }
     if (engine::ui::Button* select = element->selectButton.get()) select->interactable = open;
     if (engine::ui::Image* picture = element->coloredImage.get())

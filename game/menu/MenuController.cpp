@@ -168,7 +168,8 @@ void MenuController::OnShopItemButtonClick(int idButton) {
   for (auto& tab : shopItemButtons)
     if (engine::ui::Button* b = tab.get()) b->interactable = true;
   if (idButton >= 0 && static_cast<std::size_t>(idButton) < shopItemButtons.size())
-    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get()) b->interactable = false;
+    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get())
+      b->interactable = false;
 }
 
 void MenuController::OnSwitchButtonClick() {
@@ -223,7 +224,8 @@ void MenuController::SetMissionButtonsActive() {
     if (engine::ui::Button* b = button->selectButton.get()) b->interactable = !locked;
     // The padlock is drawn from several parts under its image, so the whole object goes.
     if (engine::ui::Image* lock = button->lockImage.get()) lock->gameObject()->SetActive(locked);
-    if (engine::ui::Image* top = button->topPanelImage.get()) top->SetColor(locked ? notInteractableColor : interactableColor);
+    if (engine::ui::Image* top = button->topPanelImage.get())
+      top->SetColor(locked ? notInteractableColor : interactableColor);
   }
 }
 
@@ -251,7 +253,8 @@ void MenuController::UpdateMoneyText() {
 // Rewarded videos.
 
 void MenuController::OnEarnButtonClick() {
-  if (TarnAds_Show* ads = Tarn::Utils::LiveInstance(TarnAds_Show::Instance, engine())) ads->ShowIncentivized();
+  if (TarnAds_Show* ads = Tarn::Utils::LiveInstance(TarnAds_Show::Instance, engine()))
+    ads->ShowIncentivized();
 }
 
 void MenuController::SetActiveEarButtons(bool isActive) {
@@ -265,7 +268,8 @@ void MenuController::AddCoin() {
   VestaADManager::ShowVideo([profile] {
     if (PlayerData* p = profile.get()) p->AddGold(100);
   });
-  if (Tarn::Module::Shop::Shop* generic = Tarn::Module::Shop::Shop::instance()) generic->UpdateMoney();
+  if (Tarn::Module::Shop::Shop* generic = Tarn::Module::Shop::Shop::instance())
+    generic->UpdateMoney();
 }
 
 engine::Routine MenuController::CheckIncentivized() {

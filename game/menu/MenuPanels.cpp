@@ -17,7 +17,8 @@ int MenuPanels::Find(std::string_view name) const {
 }
 
 void MenuPanels::SetBack(int id, int back) {
-  if (id >= 0 && static_cast<std::size_t>(id) < screens_.size()) screens_[static_cast<std::size_t>(id)].back = back;
+  if (id >= 0 && static_cast<std::size_t>(id) < screens_.size())
+    screens_[static_cast<std::size_t>(id)].back = back;
 }
 
 void MenuPanels::Start() { Show(current_); }
@@ -29,7 +30,8 @@ void MenuPanels::Show(int id) {
   for (std::size_t i = 0; i < screens_.size(); ++i)
     if (static_cast<int>(i) != id)
       if (engine::GameObject* root = screens_[i].root.get()) root->SetActive(false);
-  if (engine::GameObject* root = screens_[static_cast<std::size_t>(id)].root.get()) root->SetActive(true);
+  if (engine::GameObject* root = screens_[static_cast<std::size_t>(id)].root.get())
+    root->SetActive(true);
   OnShow(id);
 }
 

@@ -20,5 +20,5 @@ class MissionUIButton : public engine::Component {
   engine::Ref<engine::ui::Image> topPanelImage;  // tinted by lock state
   engine::Ref<engine::ui::Image> lockImage;      // the padlock
   engine::Ref<engine::ui::Button> selectButton;
-  engine::Ref<engine::ui::Image> missionImage;   // the location's picture
+  engine::Ref<engine::ui::Image> missionImage;  // the location's picture
 };

@@ -28,7 +28,8 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 // Sets the owned flag of item id in a profile catalog, when the catalog has it.
 template <class Item>
 void MarkBought(std::vector<Item>& items, int id) {
-  if (id >= 0 && static_cast<std::size_t>(id) < items.size()) items[static_cast<std::size_t>(id)].bought = true;
+  if (id >= 0 && static_cast<std::size_t>(id) < items.size())
+    items[static_cast<std::size_t>(id)].bought = true;
 }
 
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
@@ -55,7 +56,8 @@ std::string Shop::Word(const std::string& key, const char* fallback) const {
 int Shop::itemCount() const { return static_cast<int>(costs.size()); }
 
 void Shop::ShowModel(int id, bool shown) {
-  if (id >= 0 && static_cast<std::size_t>(id) < shopObjects.size()) SetShown(shopObjects[static_cast<std::size_t>(id)], shown);
+  if (id >= 0 && static_cast<std::size_t>(id) < shopObjects.size())
+    SetShown(shopObjects[static_cast<std::size_t>(id)], shown);
 }
 
 void Shop::SetShop() {
@@ -88,7 +90,8 @@ void Shop::GetCurrentItemInfo() {
   SetChances();
   SetShown(coinInBuyButton, true);
   SetText(costText, std::to_string(costs[at]));
-  SetText(param1Text, engine::Format(Word(levelKey, "Level: {0}"), at < params1.size() ? params1[at] : std::string()));
+  SetText(param1Text, engine::Format(Word(levelKey, "Level: {0}"),
+                                     at < params1.size() ? params1[at] : std::string()));
   SetText(itemNameText, at < names.size() ? names[at] : std::string());
   const bool owned = at < objectsBought.size() && objectsBought[at];
   if (!owned) {
@@ -112,7 +115,8 @@ void Shop::SetChances() {
   if (!table || curItem < 0 || static_cast<std::size_t>(curItem) >= chances.size()) return;
   const std::vector<float>& row = chances[static_cast<std::size_t>(curItem)];
   // The table shows the catalog's first ten fish.
-  std::vector<float> shown(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(10, row.size())));
+  std::vector<float> shown(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(
+                                                          std::min<std::size_t>(10, row.size())));
   table->SetChances(shown);
 }
 
@@ -123,7 +127,8 @@ void Shop::UpdateGoldText() {
 void Shop::BuyButtonCheck() {
   SetShown(buyButtonGO, true);
   PlayerData* p = Profile();
-  const bool affordable = p && curItem >= 0 && curItem < itemCount() && p->gold() >= costs[static_cast<std::size_t>(curItem)];
+  const bool affordable = p && curItem >= 0 && curItem < itemCount() &&
+                          p->gold() >= costs[static_cast<std::size_t>(curItem)];
   SetInteractable(buyButton, affordable);
 }
 
@@ -200,7 +205,9 @@ void Shop::SelectItem() {
   PlayerData* p = Profile();
   if (!p || curItem < 0 || curItem >= itemCount()) return;
   // Only what the player owns can be equipped.
-  if (static_cast<std::size_t>(curItem) >= objectsBought.size() || !objectsBought[static_cast<std::size_t>(curItem)]) return;
+  if (static_cast<std::size_t>(curItem) >= objectsBought.size() ||
+      !objectsBought[static_cast<std::size_t>(curItem)])
+    return;
   if (Has(productName, "Rods")) p->selectedRodId = curItem;
   else if (Has(productName, "Lines")) p->selectedLineId = curItem;
   else if (Has(productName, "Hooks")) p->selectedHookId = curItem;

@@ -22,5 +22,6 @@ void ShopController::OnShopItemButtonClick(int idButton) {
   for (auto& tab : shopItemButtons)
     if (engine::ui::Button* b = tab.get()) b->interactable = true;
   if (idButton >= 0 && static_cast<std::size_t>(idButton) < shopItemButtons.size())
-    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get()) b->interactable = false;
+    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get())
+      b->interactable = false;
 }

@@ -3,7 +3,15 @@
 
 #include <string_view>
 
-enum class ShopType { None = 0, Rods = 1, FishingLines = 2, Hooks = 3, Bobbers = 4, Reels = 5, Baits = 6 };
+enum class ShopType {
+  None = 0,
+  Rods = 1,
+  FishingLines = 2,
+  Hooks = 3,
+  Bobbers = 4,
+  Reels = 5,
+  Baits = 6
+};
 
 constexpr std::string_view ShopTypeName(ShopType type) {
   switch (type) {

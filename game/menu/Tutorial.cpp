@@ -51,11 +51,13 @@ void Tutorial::OnCloseButtonClick() {
 
 void Tutorial::SetTimeScale(float scale) {
   engine().clock().SetTimeScale(scale);
-  if (TimeScaleController* clock = Tarn::Utils::LiveInstance(TimeScaleController::instance, engine()))
+  if (TimeScaleController* clock =
+          Tarn::Utils::LiveInstance(TimeScaleController::instance, engine()))
     clock->curtentTimeScale = scale;
 }
 
 void Tutorial::ShowPage(int page, bool shown) {
   if (page >= 0 && static_cast<std::size_t>(page) < tutorials.size())
-    if (engine::GameObject* o = tutorials[static_cast<std::size_t>(page)].get()) o->SetActive(shown);
+    if (engine::GameObject* o = tutorials[static_cast<std::size_t>(page)].get())
+      o->SetActive(shown);
 }

@@ -13,7 +13,9 @@ void UnlockVideo::Start() {
   gameObject()->SetActive(false);
 }
 
-bool UnlockVideo::IsLevelUnlocked() const { return engine().prefs().GetInt(LevelUnlockedKey, 0) == 1; }
+bool UnlockVideo::IsLevelUnlocked() const {
+  return engine().prefs().GetInt(LevelUnlockedKey, 0) == 1;
+}
 
 void UnlockVideo::SetLevelUnlocked(bool isUnlocked) {
   engine().prefs().SetInt(LevelUnlockedKey, isUnlocked ? 1 : 0);

@@ -7,11 +7,15 @@
 
 struct IItem {
   IItem(int level_, int cost_, float modificator_, bool bought_, std::string name_)
-      : level(level_), cost(cost_), bought(bought_), name(std::move(name_)), modificator(modificator_) {}
+      : level(level_),
+        cost(cost_),
+        bought(bought_),
+        name(std::move(name_)),
+        modificator(modificator_) {}
 
-  int level;           // player level shown beside the item in the shop; it does not gate buying
-  int cost;            // price in money
-  bool bought;         // owned by the player
-  std::string name;    // shown as written: tackle names are not localized
-  float modificator;   // added to the weight factor while the item is selected
+  int level;          // player level shown beside the item in the shop; it does not gate buying
+  int cost;           // price in money
+  bool bought;        // owned by the player
+  std::string name;   // shown as written: tackle names are not localized
+  float modificator;  // added to the weight factor while the item is selected
 };

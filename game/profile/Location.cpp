@@ -16,7 +16,8 @@ std::vector<Location> Location::LoadAll(engine::Engine& engine, std::string_view
     return out;
   }
   const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("locations") || !doc["locations"].is_array()) {
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("locations") ||
+      !doc["locations"].is_array()) {
     engine.log().Error("Location data '" + name + "' is not a list of locations");
     return out;
   }
@@ -40,7 +41,8 @@ std::vector<Location> Location::LoadAll(engine::Engine& engine, std::string_view
     if (auto rewards = record.find("rewards"); rewards != record.end() && rewards->is_array()) {
       for (const auto& step : *rewards) {
         LocationReward reward;
-        const engine::DataFields stepFields(step, engine.log(), where + " reward " + std::to_string(location.rewards.size()));
+        const engine::DataFields stepFields(
+            step, engine.log(), where + " reward " + std::to_string(location.rewards.size()));
         stepFields.Read("endLevel", reward.endLevel);
         stepFields.Read("reward", reward.reward);
         location.rewards.push_back(reward);

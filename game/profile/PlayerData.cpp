@@ -78,7 +78,9 @@ void PlayerData::SetGold(int value) {
 
 void PlayerData::AddGold(int value) {
   if (value > 0) earnedGoldForAchievement = SaturatingAdd(earnedGoldForAchievement, value);
-  else if (value < 0) spendedGoldForAchievement = SaturatingAdd(spendedGoldForAchievement, -static_cast<long long>(value));
+  else if (value < 0)
+    spendedGoldForAchievement =
+        SaturatingAdd(spendedGoldForAchievement, -static_cast<long long>(value));
   _gold = SaturatingAdd(gold(), value);
   engine().prefs().SetInt(ProfileKeys::kMoney, _gold);
   SaveProgress();
@@ -123,13 +125,14 @@ void PlayerData::WriteProgress() {
 
 int PlayerData::GetExpToNextLevel() const {
   // The stored level is used as it is, so a damaged save can hold any int here.
-  return SaturatingAdd(playerStartLevelExpCount,
-                       static_cast<long long>(playerStepLevelExpCount) * (static_cast<long long>(playerLevel) - 1));
+  return SaturatingAdd(playerStartLevelExpCount, static_cast<long long>(playerStepLevelExpCount) *
+                                                     (static_cast<long long>(playerLevel) - 1));
 }
 
 void PlayerData::WeightModificator() {
-  weightModificator = 1.f + ModificatorOf(rods, selectedRodId) + ModificatorOf(lines, selectedLineId) +
-                      ModificatorOf(hooks, selectedHookId) + ModificatorOf(bobbers, selectedBobberId) +
+  weightModificator = 1.f + ModificatorOf(rods, selectedRodId) +
+                      ModificatorOf(lines, selectedLineId) + ModificatorOf(hooks, selectedHookId) +
+                      ModificatorOf(bobbers, selectedBobberId) +
                       ModificatorOf(reels, selectedReelID) + ModificatorOf(baits, selectedBaitID);
 }
 
@@ -148,11 +151,14 @@ void PlayerData::SaveData() {
   prefs.SetInt(kSelectedReelID, selectedReelID);
   prefs.SetInt(kSelectedBaitID, selectedBaitID);
   prefs.SetInt(kMaxLevel, maxLevel);
-  for (std::size_t i = 0; i < rods.size(); ++i) prefs.SetInt(RodsBought(static_cast<int>(i)), rods[i].bought ? 1 : 0);
+  for (std::size_t i = 0; i < rods.size(); ++i)
+    prefs.SetInt(RodsBought(static_cast<int>(i)), rods[i].bought ? 1 : 0);
   for (std::size_t i = 0; i < bobbers.size(); ++i)
     prefs.SetInt(BobbersBought(static_cast<int>(i)), bobbers[i].bought ? 1 : 0);
-  for (std::size_t i = 0; i < lines.size(); ++i) prefs.SetInt(LinesBought(static_cast<int>(i)), lines[i].bought ? 1 : 0);
-  for (std::size_t i = 0; i < hooks.size(); ++i) prefs.SetInt(HooksBought(static_cast<int>(i)), hooks[i].bought ? 1 : 0);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    prefs.SetInt(LinesBought(static_cast<int>(i)), lines[i].bought ? 1 : 0);
+  for (std::size_t i = 0; i < hooks.size(); ++i)
+    prefs.SetInt(HooksBought(static_cast<int>(i)), hooks[i].bought ? 1 : 0);
   prefs.SetInt(kTutorialShow, tutorialShow ? 1 : 0);
   prefs.SetInt(kSelectLocationId, selectLocationId);
   for (std::size_t i = 0; i < locationInfos.size(); ++i) {
@@ -179,19 +185,23 @@ void PlayerData::LoadData() {
   // Only a store without any of the profile's keys is a first run: a save that lost "money"
   // alone still holds levels, tackle and achievements that a first run would overwrite.
   const std::vector<std::string> keys = PersistedKeys();
-  if (std::none_of(keys.begin(), keys.end(), [&](const std::string& key) { return prefs.HasKey(key); })) {
+  if (std::none_of(keys.begin(), keys.end(),
+                   [&](const std::string& key) { return prefs.HasKey(key); })) {
     firstRun = true;
     LoadDefault();
     return;
   }
   using namespace ProfileKeys;
   if (!prefs.HasKey(kMoney))
-    engine().log().Warning("Profile: the save holds the profile but no 'money'; the money starts at 0");
+    engine().log().Warning(
+        "Profile: the save holds the profile but no 'money'; the money starts at 0");
   // A key that is missing keeps the value the profile already holds (its first-run value):
   // a save made before the first SaveData() holds only "money", and reading its absent
   // "playerLevel" as 0 would leave the player below level 1.
   auto readInt = [&](const std::string& key, int& field) { field = prefs.GetInt(key, field); };
-  auto readBool = [&](const std::string& key, bool& field) { field = prefs.GetInt(key, field ? 1 : 0) == 1; };
+  auto readBool = [&](const std::string& key, bool& field) {
+    field = prefs.GetInt(key, field ? 1 : 0) == 1;
+  };
 
   readInt(kSelectedLevelId, selectedLevelId);
   readInt(kSelectedRodId, selectedRodId);
@@ -202,10 +212,14 @@ void PlayerData::LoadData() {
   readInt(kSelectedReelID, selectedReelID);
   readInt(kSelectedBaitID, selectedBaitID);
   readInt(kMaxLevel, maxLevel);
-  for (std::size_t i = 0; i < rods.size(); ++i) readBool(RodsBought(static_cast<int>(i)), rods[i].bought);
-  for (std::size_t i = 0; i < bobbers.size(); ++i) readBool(BobbersBought(static_cast<int>(i)), bobbers[i].bought);
-  for (std::size_t i = 0; i < lines.size(); ++i) readBool(LinesBought(static_cast<int>(i)), lines[i].bought);
-  for (std::size_t i = 0; i < hooks.size(); ++i) readBool(HooksBought(static_cast<int>(i)), hooks[i].bought);
+  for (std::size_t i = 0; i < rods.size(); ++i)
+    readBool(RodsBought(static_cast<int>(i)), rods[i].bought);
+  for (std::size_t i = 0; i < bobbers.size(); ++i)
+    readBool(BobbersBought(static_cast<int>(i)), bobbers[i].bought);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    readBool(LinesBought(static_cast<int>(i)), lines[i].bought);
+  for (std::size_t i = 0; i < hooks.size(); ++i)
+    readBool(HooksBought(static_cast<int>(i)), hooks[i].bought);
   readBool(kTutorialShow, tutorialShow);
   readInt(kSelectLocationId, selectLocationId);
   for (std::size_t i = 0; i < locationInfos.size(); ++i) {
@@ -231,11 +245,13 @@ void PlayerData::LoadData() {
 
 std::vector<std::string> PlayerData::PersistedKeys() const {
   using namespace ProfileKeys;
-  std::vector<std::string> keys{kMoney,          kSelectedLevelId,  kSelectedRodId,         kSelectedLineId,
-                                kSelectedHookId, kSelectedBobberId, kSelectedFakeBobberId,  kSelectedReelID,
-                                kSelectedBaitID, kMaxLevel};
+  std::vector<std::string> keys{
+      kMoney,          kSelectedLevelId,  kSelectedRodId,        kSelectedLineId,
+      kSelectedHookId, kSelectedBobberId, kSelectedFakeBobberId, kSelectedReelID,
+      kSelectedBaitID, kMaxLevel};
   for (std::size_t i = 0; i < rods.size(); ++i) keys.push_back(RodsBought(static_cast<int>(i)));
-  for (std::size_t i = 0; i < bobbers.size(); ++i) keys.push_back(BobbersBought(static_cast<int>(i)));
+  for (std::size_t i = 0; i < bobbers.size(); ++i)
+    keys.push_back(BobbersBought(static_cast<int>(i)));
   for (std::size_t i = 0; i < lines.size(); ++i) keys.push_back(LinesBought(static_cast<int>(i)));
   for (std::size_t i = 0; i < hooks.size(); ++i) keys.push_back(HooksBought(static_cast<int>(i)));
   keys.insert(keys.end(), {kTutorialShow, kSelectLocationId});
@@ -243,7 +259,8 @@ std::vector<std::string> PlayerData::PersistedKeys() const {
     keys.push_back(LocationMaxLevel(static_cast<int>(i)));
     keys.push_back(LocationGreatFishs(static_cast<int>(i)));
   }
-  keys.insert(keys.end(), {kPlayerExp, kPlayerLevel, kEarnedGoldForAchievement, kSpendedGoldForAchievement});
+  keys.insert(keys.end(),
+              {kPlayerExp, kPlayerLevel, kEarnedGoldForAchievement, kSpendedGoldForAchievement});
   if (achievementsData)
     for (std::size_t i = 0; i < achievementsData->achievements.size(); ++i) {
       keys.push_back(AchievementCompleted(static_cast<int>(i)));
@@ -257,8 +274,9 @@ void PlayerData::MendSelections() {
   auto& log = engine().log();
   auto mend = [&](int& field, int lowest, int highest, const char* key) {
     if (field >= lowest && field <= highest) return;
-    log.Warning(std::string("Profile: stored ") + key + " " + std::to_string(field) + " is outside " +
-                std::to_string(lowest) + ".." + std::to_string(highest) + "; using 0");
+    log.Warning(std::string("Profile: stored ") + key + " " + std::to_string(field) +
+                " is outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                "; using 0");
     field = 0;
   };
   auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };

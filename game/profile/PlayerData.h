@@ -73,16 +73,16 @@ class PlayerData : public engine::Component {
   void OnApplicationQuit() override;
   std::optional<nlohmann::json> DescribeState() const override;
 
-  int selectedLevelId = 0;          // tournament level (0-based); -1 is free fishing
-  int selectedRodId = 0;            // index into rods
-  int selectedLineId = 0;           // index into lines
-  int selectedHookId = 0;           // index into hooks
-  int selectedBobberId = 0;         // index into bobbers; the match's bobber
-  int selectedFakeBobberId = 0;     // the tab shop's own bobber choice
-  int selectedReelID = 0;           // index into reels
-  int selectedBaitID = 0;           // index into baits
-  int maxLevel = 0;                 // kept for old saves; progress is per location
-  int selectLocationId = 0;         // index into locationInfos
+  int selectedLevelId = 0;       // tournament level (0-based); -1 is free fishing
+  int selectedRodId = 0;         // index into rods
+  int selectedLineId = 0;        // index into lines
+  int selectedHookId = 0;        // index into hooks
+  int selectedBobberId = 0;      // index into bobbers; the match's bobber
+  int selectedFakeBobberId = 0;  // the tab shop's own bobber choice
+  int selectedReelID = 0;        // index into reels
+  int selectedBaitID = 0;        // index into baits
+  int maxLevel = 0;              // kept for old saves; progress is per location
+  int selectLocationId = 0;      // index into locationInfos
 
   std::vector<Rod> rods;
   std::vector<FishingLine> lines;
@@ -99,16 +99,16 @@ class PlayerData : public engine::Component {
   int spendedGoldForAchievement = 0;    // every negative AddGold, as a positive total
   std::shared_ptr<AchievementsData> achievementsData;  // scene data: the achievement asset
 
-  bool firstRun = false;               // this run began a new profile; the menu greets it once
-  int continuedLoseCount = 0;           // tournaments lost in a row in this run
-  std::string loadSceneName;            // what the loading scene opens next
-  int countLevels = 20;                 // tournament levels per location
+  bool firstRun = false;       // this run began a new profile; the menu greets it once
+  int continuedLoseCount = 0;  // tournaments lost in a row in this run
+  std::string loadSceneName;   // what the loading scene opens next
+  int countLevels = 20;        // tournament levels per location
   int countLocations = 4;
-  float greatFishChance = 0.25f;        // of a free-fishing catch being a great fish
-  float weightModificator = 0;          // set by WeightModificator()
-  int playerStartLevelExpCount = 300;   // experience to leave level 1
-  int playerStepLevelExpCount = 150;    // extra experience per further level
-  int playerMaxLevel = 30;              // no experience is added at this level
+  float greatFishChance = 0.25f;       // of a free-fishing catch being a great fish
+  float weightModificator = 0;         // set by WeightModificator()
+  int playerStartLevelExpCount = 300;  // experience to leave level 1
+  int playerStepLevelExpCount = 150;   // extra experience per further level
+  int playerMaxLevel = 30;             // no experience is added at this level
   int expForFish = 3;
   int expForRareFish = 10;
   int expForWin = 30;

@@ -70,7 +70,9 @@ DateTime PrefsEx::GetDateTime(const PrefKey& name, DateTime defaultValue) {
   return defaultValue;
 }
 
-void PrefsEx::SetDateTime(const PrefKey& name, DateTime value) { SetString(name, DateTimeText(value)); }
+void PrefsEx::SetDateTime(const PrefKey& name, DateTime value) {
+  SetString(name, DateTimeText(value));
+}
 
 std::string PrefsEx::DateTimeText(DateTime value) {
   using namespace std::chrono;
@@ -78,10 +80,10 @@ std::string PrefsEx::DateTimeText(DateTime value) {
   const year_month_day ymd{day};
   const hh_mm_ss<seconds> time{value - day};
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
+  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02d:%02d:%02d",
+                static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                static_cast<unsigned>(ymd.day()), static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
   return buffer;
 }
 
@@ -95,7 +97,8 @@ std::optional<DateTime> PrefsEx::ParseDateTime(std::string_view text) {
   if (!ReadDigits(text, 0, 4, y) || !ReadDigits(text, 5, 2, mo) || !ReadDigits(text, 8, 2, d) ||
       !ReadDigits(text, 11, 2, h) || !ReadDigits(text, 14, 2, mi) || !ReadDigits(text, 17, 2, s))
     return std::nullopt;
-  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)},
+                           day{static_cast<unsigned>(d)}};
   if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
   return local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
 }

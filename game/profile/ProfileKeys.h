@@ -24,7 +24,9 @@ inline std::string LinesBought(int i) { return "linesBought" + std::to_string(i)
 inline std::string HooksBought(int i) { return "hooksBought" + std::to_string(i); }
 inline constexpr const char* kTutorialShow = "tutorialShow";
 inline constexpr const char* kSelectLocationId = "selectLocationId";
-inline std::string LocationMaxLevel(int i) { return "locationInfos" + std::to_string(i) + "maxLevel"; }
+inline std::string LocationMaxLevel(int i) {
+  return "locationInfos" + std::to_string(i) + "maxLevel";
+}
 inline std::string LocationGreatFishs(int i) {
   return "locationInfos" + std::to_string(i) + "countOfGreatFishs";
 }
@@ -35,7 +37,9 @@ inline constexpr const char* kSpendedGoldForAchievement = "spendedGoldForAchieve
 inline std::string AchievementCompleted(int i) {
   return "achievementsData.achievements" + std::to_string(i) + "Completed";
 }
-inline std::string AchievementValue(int i) { return "achievementsData.achievements" + std::to_string(i) + "Value"; }
+inline std::string AchievementValue(int i) {
+  return "achievementsData.achievements" + std::to_string(i) + "Value";
+}
 inline std::string AchievementGiveReward(int i) {
   return "achievementsData.achievements" + std::to_string(i) + "GiveRewardToPlayer";
 }

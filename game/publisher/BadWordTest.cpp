@@ -81,7 +81,9 @@ bool BadWordTest::HaveBadWord(std::string_view s) {
   const BadWordTest* filter = CreateBadWordTestManager();
   if (!filter) return false;
   return std::any_of(filter->BadWordList.begin(), filter->BadWordList.end(),
-                     [&](const std::string& word) { return !word.empty() && s.find(word) != std::string_view::npos; });
+                     [&](const std::string& word) {
+                       return !word.empty() && s.find(word) != std::string_view::npos;
+                     });
 }
 
 bool BadWordTest::IsBadWord(std::string_view s) {

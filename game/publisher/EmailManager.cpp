@@ -6,12 +6,14 @@
 #include "game/publisher/ServiceButtonQuery.h"
 
 void EmailManager::OnEnable() {
-  AskWhetherShown(*this, "SetEmail", "setEmail", TestValue, [this](const std::string& value) { setEmail(value); });
+  AskWhetherShown(*this, "SetEmail", "setEmail", TestValue,
+                  [this](const std::string& value) { setEmail(value); });
 }
 
 void EmailManager::setEmail(const std::string& value) {
   if (HideOnMinusOne(*this, value)) return;
   if (auto* text = EmailNum.get())
     text->SetText(engine::Format(
-        Tarn::Localization::LocalizationService::Instance().GetTextByKey("serviceEmail"), value + mailDomain));
+        Tarn::Localization::LocalizationService::Instance().GetTextByKey("serviceEmail"),
+        value + mailDomain));
 }

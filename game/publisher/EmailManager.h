@@ -20,5 +20,5 @@ class EmailManager : public engine::Component {
 
   engine::Ref<engine::ui::Text> EmailNum;
   std::string TestValue = "1234567890";  // "1234567890"  what the query passes on
-  std::string mailDomain;                 // "@..." appended to the answer
+  std::string mailDomain;                // "@..." appended to the answer
 };

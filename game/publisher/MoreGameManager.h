@@ -1,5 +1,6 @@
 #pragma once
-// The button that opens the publisher's other games ("MoreGame"), asking "SetMoreGame" whenever it is shown.
+// The button that opens the publisher's other games ("MoreGame"), asking "SetMoreGame" whenever it
+// is shown.
 
 #include <string>
 

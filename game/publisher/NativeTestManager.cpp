@@ -37,7 +37,8 @@ NativeTestManager* NativeTestManager::Ensure(engine::Engine& engine) {
     return nullptr;
   }
   engine::GameObject* made = TemplateSlot()(engine);
-  NativeTestManager* manager = made ? made->GetComponentInChildren<NativeTestManager>(true) : nullptr;
+  NativeTestManager* manager =
+      made ? made->GetComponentInChildren<NativeTestManager>(true) : nullptr;
   if (manager) manager->RememberDefault();
   return Tarn::Utils::LiveInstance(instance, engine);
 }

@@ -11,9 +11,13 @@ void PlayVideoIcon::Awake() {
   if (!children.empty()) _chi = &children.front()->gameObject();
 }
 
-void PlayVideoIcon::OnEnable() { ShowPlayerVideoIcon.In(engine()).Connect(this, &PlayVideoIcon::Show); }
+void PlayVideoIcon::OnEnable() {
+  ShowPlayerVideoIcon.In(engine()).Connect(this, &PlayVideoIcon::Show);
+}
 
-void PlayVideoIcon::OnDisable() { ShowPlayerVideoIcon.In(engine()).Disconnect(this, &PlayVideoIcon::Show); }
+void PlayVideoIcon::OnDisable() {
+  ShowPlayerVideoIcon.In(engine()).Disconnect(this, &PlayVideoIcon::Show);
+}
 
 void PlayVideoIcon::Show(bool show) {
   if (auto* chi = _chi.get()) chi->SetActive(show);

@@ -5,10 +5,12 @@
 #include "engine/platform/SceneMessages.h"
 
 void AskWhetherShown(engine::Component& button, std::string_view method, const std::string& reply,
-                     const std::string& testValue, std::function<void(const std::string&)> onAnswer) {
+                     const std::string& testValue,
+                     std::function<void(const std::string&)> onAnswer) {
   engine::Engine& e = button.engine();
   engine::SceneMessages::Of(e).Listen(button, reply, std::move(onAnswer));
-  engine::PublisherActivity::Of(e).CallOrLog(e.log(), method, button.gameObject()->name(), reply, testValue);
+  engine::PublisherActivity::Of(e).CallOrLog(e.log(), method, button.gameObject()->name(), reply,
+                                             testValue);
 }
 
 bool HideOnMinusOne(engine::Component& button, const std::string& value) {

@@ -13,7 +13,8 @@ class Component;
 
 // Listens for reply on button's object, then makes the call; a failed call is logged.
 void AskWhetherShown(engine::Component& button, std::string_view method, const std::string& reply,
-                     const std::string& testValue, std::function<void(const std::string&)> onAnswer);
+                     const std::string& testValue,
+                     std::function<void(const std::string&)> onAnswer);
 
 // "-1" hides the button's object (and says so in the log); true when it did.
 bool HideOnMinusOne(engine::Component& button, const std::string& value);

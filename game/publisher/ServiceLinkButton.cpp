@@ -5,7 +5,8 @@
 #include "game/publisher/ServiceButtonQuery.h"
 
 void ServiceLinkButton::OnEnable() {
-  AskWhetherShown(*this, query_, reply_, TestValue, [this](const std::string& value) { Answer(value); });
+  AskWhetherShown(*this, query_, reply_, TestValue,
+                  [this](const std::string& value) { Answer(value); });
 }
 
 void ServiceLinkButton::OnPointerDown(const engine::ui::PointerEventData&) {

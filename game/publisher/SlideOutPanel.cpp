@@ -14,10 +14,8 @@ float SlideOutPanel::Curve(float t) const {
 void SlideOutPanel::SetSize(float size) {
   engine::ui::RectTransform* rect = _rect.get();
   if (!rect) return;
-  if (_popOutDirection == popDir::Horizontal)
-    rect->SetSizeWithCurrentAnchors({size, PanelHeight});
-  else
-    rect->SetSizeWithCurrentAnchors({PanelWidth, size});
+  if (_popOutDirection == popDir::Horizontal) rect->SetSizeWithCurrentAnchors({size, PanelHeight});
+  else rect->SetSizeWithCurrentAnchors({PanelWidth, size});
 }
 
 void SlideOutPanel::OpenPanel() {
@@ -43,10 +41,8 @@ void SlideOutPanel::ClosePanel() {
 
 void SlideOutPanel::ChangePanelState() {
   if (animating()) return;
-  if (_openPanel)
-    ClosePanel();
-  else
-    OpenPanel();
+  if (_openPanel) ClosePanel();
+  else OpenPanel();
 }
 
 void SlideOutPanel::Update() {

@@ -27,8 +27,8 @@ class SlideOutPanel : public engine::Component {
   bool isOpen() const { return _openPanel; }
   bool animating() const { return PanelInOpenAnimal || PanelInCloseAnimal; }
 
-  float initSize = 5.f;     // 5     size along the pop-out direction when closed
-  float popSize = 87.5f;    // 87.5  what opening adds
+  float initSize = 5.f;       // 5     size along the pop-out direction when closed
+  float popSize = 87.5f;      // 87.5  what opening adds
   float PanelWidth = 300.f;   // 300  width while the size runs vertically
   float PanelHeight = 300.f;  // 300  height while the size runs horizontally
   engine::Ref<engine::ui::RectTransform> _rect;

@@ -25,10 +25,8 @@ void Vesta_BgmManager::Start() {
   if (source && _backGroundMusic) source->SetClip(_backGroundMusic);
   // The volume is the player's even in a scene without the settings panel.
   SetVolume(static_cast<float>(PrefsEx::GetInt(BGM_VOLUME_TYPE, kDefaultVolume)) / 10.f);
-  if (PrefsEx::GetInt(BGM_TYPE, 1) == 1)
-    BGM_ON.Raise();
-  else
-    BGM_OFF.Raise();
+  if (PrefsEx::GetInt(BGM_TYPE, 1) == 1) BGM_ON.Raise();
+  else BGM_OFF.Raise();
 }
 
 void Vesta_BgmManager::OnDestroy() {
@@ -43,10 +41,8 @@ void Vesta_BgmManager::BGM_Play() {
   engine::AudioSource* source = _aud.get();
   if (!source) return;
   // Switching on again carries on where the music was, instead of starting the tune over.
-  if (source->state() == engine::AudioSource::State::Paused)
-    source->UnPause();
-  else if (!source->isPlaying())
-    source->Play();
+  if (source->state() == engine::AudioSource::State::Paused) source->UnPause();
+  else if (!source->isPlaying()) source->Play();
 }
 
 void Vesta_BgmManager::BGM_Stop() {

@@ -22,7 +22,8 @@ void Vesta_CanvasController::Start() {
   subscribed_ = true;
   if (auto* slider = LoadingSlider.get()) slider->interactable = false;
   ALL_Vesta_Panel_Close.Raise();
-  if (auto* button = StartButton.get()) button->onClick.Connect(this, &Vesta_CanvasController::StartGame);
+  if (auto* button = StartButton.get())
+    button->onClick.Connect(this, &Vesta_CanvasController::StartGame);
   Show(HomePanel, true);
 }
 

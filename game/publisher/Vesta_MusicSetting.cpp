@@ -19,16 +19,14 @@ void Vesta_MusicSetting::Start() {
   if (auto* toggle = _BGMController.get()) {
     toggle->SetIsOnWithoutNotify(PrefsEx::GetInt(Vesta_BgmManager::BGM_TYPE, 1) == 1);
     toggle->onValueChanged.Connect([](bool on) {
-      if (on)
-        Vesta_BgmManager::BGM_ON.Raise();
-      else
-        Vesta_BgmManager::BGM_OFF.Raise();
+      if (on) Vesta_BgmManager::BGM_ON.Raise();
+      else Vesta_BgmManager::BGM_OFF.Raise();
     });
   }
   if (auto* slider = _volumeSlider.get()) {
     slider->SetMaxValue(10.f);
-    slider->SetValueWithoutNotify(
-        static_cast<float>(PrefsEx::GetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, Vesta_BgmManager::kDefaultVolume)));
+    slider->SetValueWithoutNotify(static_cast<float>(
+        PrefsEx::GetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, Vesta_BgmManager::kDefaultVolume)));
     slider->onValueChanged.Connect([this](float) { BGM_Volume_Setting(); });
   }
   BGM_Volume_Setting();

@@ -42,7 +42,8 @@ void Vesta_PausePanelManager::Start() {
     if (engine::Transform* found = transform().Find(Vesta_PausePanelController::PanelName))
       PausePanel = &found->gameObject();
   if (auto* b = TipButton.get()) b->onClick.Connect(this, &Vesta_PausePanelManager::OnTipButton);
-  if (auto* b = PauseButton.get()) b->onClick.Connect(this, &Vesta_PausePanelManager::OnPauseButton);
+  if (auto* b = PauseButton.get())
+    b->onClick.Connect(this, &Vesta_PausePanelManager::OnPauseButton);
   if (auto* p = TipPanel.get()) p->SetActive(false);
   if (auto* p = PausePanel.get()) p->SetActive(false);
   if (定时提示) Invoke("ShowTip", static_cast<float>(TipDelay) * 1.5f, [this] { ShowTip(); });
@@ -112,7 +113,8 @@ void Vesta_PausePanelManager::ShowTip(engine::GameObject& object, const std::str
   engine().log().Info(object.name() + "(" + object.name() + Vesta_TYPE + ")的 " + method +
                       " 方法调用了弹窗.\n值为：" + value + " ,提示信息为： " + info);
   // One request at a time: an earlier one is dropped, but its requester gets its name back.
-  if (auto* earlier = CallBackObject.get(); earlier && earlier != &object) earlier->SetName(preObjectName);
+  if (auto* earlier = CallBackObject.get(); earlier && earlier != &object)
+    earlier->SetName(preObjectName);
   preObjectName = object.name();
   CallBackObject = &object;
   MethodName = method;
@@ -145,12 +147,14 @@ void Vesta_PausePanelManager::ShowOV() {
 }
 
 void Vesta_PausePanelManager::ShowAD(const std::string& ADName) {
-  if (engine::Engine* e = engine::Engine::CurrentOrNull()) engine::PublisherActivity::Of(*e).Call(ADName);
+  if (engine::Engine* e = engine::Engine::CurrentOrNull())
+    engine::PublisherActivity::Of(*e).Call(ADName);
 }
 
 std::optional<std::string> Vesta_PausePanelManager::RandomImage() {
   if (宣传图.empty()) return std::nullopt;
-  return 宣传图[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(宣传图.size())))];
+  return 宣传图[static_cast<std::size_t>(
+      engine().random().Range(0, static_cast<int>(宣传图.size())))];
 }
 
 std::optional<nlohmann::json> Vesta_PausePanelManager::DescribeState() const {

@@ -61,9 +61,9 @@ class Vesta_PausePanelManager : public engine::Component {
 
   std::string 健康提示 = "healthReminder";  // localization key of the reminder
   std::vector<std::string> 宣传图;          // sprites of the promotional pictures
-  bool 定时提示 = false;                     // the reminder repeats on a timer
-  int TipDelay = 30;                         // 30  seconds between reminders
-  bool 跨场景展示 = true;                    // true  keep the manager across scene loads
+  bool 定时提示 = false;                    // the reminder repeats on a timer
+  int TipDelay = 30;                        // 30  seconds between reminders
+  bool 跨场景展示 = true;                   // true  keep the manager across scene loads
   engine::Ref<engine::GameObject> TipPanel;
   engine::Ref<engine::ui::Text> TipPanelText;
   engine::Ref<engine::ui::Button> TipButton;

@@ -25,16 +25,20 @@ DateTime Today() {
 
 }  // namespace
 
-DailyRewardScript* DailyRewardScript::instance() {
-  return Tarn::Utils::LiveOrFound(instance_);
-}
+DailyRewardScript* DailyRewardScript::instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
 // ---------------------------------------------------------------------------------------------
 // Stored state.
 
-DateTime DailyRewardScript::lastDailyReward() { return PrefsEx::GetDateTime(kLastDailyRewardKey, Today()); }
-void DailyRewardScript::SetLastDailyReward(DateTime value) { PrefsEx::SetDateTime(kLastDailyRewardKey, value); }
-DateTime DailyRewardScript::nextCountdownStart() { return PrefsEx::GetDateTime(kCountdownStartKey, LocalNow()); }
+DateTime DailyRewardScript::lastDailyReward() {
+  return PrefsEx::GetDateTime(kLastDailyRewardKey, Today());
+}
+void DailyRewardScript::SetLastDailyReward(DateTime value) {
+  PrefsEx::SetDateTime(kLastDailyRewardKey, value);
+}
+DateTime DailyRewardScript::nextCountdownStart() {
+  return PrefsEx::GetDateTime(kCountdownStartKey, LocalNow());
+}
 
 int DailyRewardScript::rewardDaysCount() {
   const int stored = PrefsEx::GetInt(kRewardDaysKey, 1);
@@ -104,8 +108,8 @@ void DailyRewardScript::CheckAndShow() {
   engine().log().Info("notif");
   if (Tarn_Notifications* notifications = Tarn_Notifications::instance()) {
     const auto& texts = Tarn::Localization::LocalizationService::Instance();
-    notifications->SendNotification(texts.GetTextByKey("notificationTitle"), texts.GetTextByKey("notificationMessage"),
-                                    86400);
+    notifications->SendNotification(texts.GetTextByKey("notificationTitle"),
+                                    texts.GetTextByKey("notificationMessage"), 86400);
   }
 }
 
@@ -124,7 +128,8 @@ int DailyRewardScript::GetRewardCount(int day) const {
     return 0;
   }
   const long long last = static_cast<long long>(dailyRewardWeek.size()) - 1;
-  return dailyRewardWeek[static_cast<std::size_t>(std::clamp<long long>(static_cast<long long>(day) - 1, 0, last))];
+  return dailyRewardWeek[static_cast<std::size_t>(
+      std::clamp<long long>(static_cast<long long>(day) - 1, 0, last))];
 }
 
 void DailyRewardScript::AddMoney(int count) {
@@ -135,9 +140,13 @@ void DailyRewardScript::AddMoney(int count) {
 
 bool DailyRewardScript::IsRewardAvailable() { return GetTimeToReward().count() <= 0; }
 
-DailyRewardScript::TimeSpan DailyRewardScript::GetTimeToReward() { return nextDailyReward() - LocalNow(); }
+DailyRewardScript::TimeSpan DailyRewardScript::GetTimeToReward() {
+  return nextDailyReward() - LocalNow();
+}
 
-DailyRewardScript::TimeSpan DailyRewardScript::GetTimeToCountdown() { return nextCountdownStart() - LocalNow(); }
+DailyRewardScript::TimeSpan DailyRewardScript::GetTimeToCountdown() {
+  return nextCountdownStart() - LocalNow();
+}
 
 bool DailyRewardScript::IsCountingDown() {
   return GetTimeToReward().count() > 0 && GetTimeToCountdown().count() <= 0;
@@ -149,7 +158,8 @@ bool DailyRewardScript::IsCountingDown() {
 void DailyRewardScript::Awake() {
   instance_ = this;
   now = Today();
-  if (DailyRewardUIHandler* panel = dailyRewardUIHandler.get()) DailyRewardUIHandler::SetInstance(panel);
+  if (DailyRewardUIHandler* panel = dailyRewardUIHandler.get())
+    DailyRewardUIHandler::SetInstance(panel);
 }
 
 void DailyRewardScript::Start() {

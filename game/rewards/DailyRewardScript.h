@@ -68,13 +68,13 @@ class DailyRewardScript : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
-  bool showAtStart = true;                // open the panel by itself after start
-  bool showDebugPanel = false;            // development builds: show the debug buttons at start
+  bool showAtStart = true;      // open the panel by itself after start
+  bool showDebugPanel = false;  // development builds: show the debug buttons at start
   engine::Ref<DailyRewardUIHandler> dailyRewardUIHandler;
-  inline static bool isDailyRewardAvaliable = false;  // the last check's answer
+  inline static bool isDailyRewardAvaliable = false;                    // the last check's answer
   std::vector<int> dailyRewardWeek{100, 200, 300, 400, 500, 600, 700};  // index = day - 1
-  DateTime now{};                         // today's midnight, taken when the script wakes
-  float showDelay = 1.f;                  // game seconds from start to the check
+  DateTime now{};         // today's midnight, taken when the script wakes
+  float showDelay = 1.f;  // game seconds from start to the check
 
  private:
   static DateTime LocalNow();

@@ -17,7 +17,6 @@ std::string Clock(std::string_view pattern, std::chrono::seconds span) {
   return engine::Format(pattern, within / 3600, within / 60 % 60, within % 60);
 }
 
-
 }  // namespace
 
 std::string DailyRewardText::Describe() {
@@ -38,10 +37,8 @@ std::string DailyRewardText::Describe() {
       const S* script = S::instance();
       return "Now: " + (script ? date(script->now) : std::string());
     }
-    case InfoType::lastDailyReward:
-      return "lastDailyReward: " + date(S::lastDailyReward());
-    case InfoType::nextDailyReward:
-      return "nextDailyReward: " + date(S::nextDailyReward());
+    case InfoType::lastDailyReward: return "lastDailyReward: " + date(S::lastDailyReward());
+    case InfoType::nextDailyReward: return "nextDailyReward: " + date(S::nextDailyReward());
     case InfoType::nextCountdownStart:
       return "nextCountdownStart: " + date(S::nextCountdownStart());
     case InfoType::rewardDaysCount:

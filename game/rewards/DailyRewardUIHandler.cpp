@@ -97,13 +97,15 @@ void DailyRewardUIHandler::OnResetClick() {
 
 void DailyRewardUIHandler::OnAddDayClick() {
   if (!engine().isDevelopmentBuild()) return;
-  if (DailyRewardScript* script = DailyRewardScript::instance()) script->now += std::chrono::days{1};
+  if (DailyRewardScript* script = DailyRewardScript::instance())
+    script->now += std::chrono::days{1};
   UpdateUI(countDay);
 }
 
 void DailyRewardUIHandler::OnAddHourClick() {
   if (!engine().isDevelopmentBuild()) return;
-  if (DailyRewardScript* script = DailyRewardScript::instance()) script->now += std::chrono::hours{1};
+  if (DailyRewardScript* script = DailyRewardScript::instance())
+    script->now += std::chrono::hours{1};
   UpdateUI(countDay);
 }
 

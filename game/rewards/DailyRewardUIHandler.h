@@ -51,12 +51,12 @@ class DailyRewardUIHandler : public engine::Component {
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::GameObject> debugPanel;
-  engine::Ref<engine::AudioSource> audioSource;  // played when the panel opens
+  engine::Ref<engine::AudioSource> audioSource;       // played when the panel opens
   std::vector<engine::Ref<engine::ui::Image>> stars;  // one per day; the parent is the day slot
   engine::Ref<engine::ui::Text> SubTitle;
   engine::Ref<engine::ui::Text> DailyCount;
   std::string subTitleValue = "CONGRATULATIONS, TODAY YOU HAVE WON {0}!";  // {0} = amount
-  int countDay = 1;     // the streak day shown
+  int countDay = 1;                                                        // the streak day shown
   int countDayMax = 7;  // slot-visibility bound of SetStars
 
  private:

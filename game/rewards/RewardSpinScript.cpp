@@ -10,9 +10,7 @@
 
 namespace Tarn::Plugins::RewardSpin {
 
-RewardSpinScript* RewardSpinScript::instance() {
-  return Tarn::Utils::LiveOrFound(instance_);
-}
+RewardSpinScript* RewardSpinScript::instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
 void RewardSpinScript::Awake() {
   if (!instance_) instance_ = this;
@@ -33,7 +31,9 @@ void RewardSpinScript::OnDestroy() {
 
 bool RewardSpinScript::AdsAvailable() { return TarnAds_Show::IncentivizedAvailable(); }
 
-int RewardSpinScript::rewardCount() const { return spinWheelSetup ? spinWheelSetup->GetReward(itemNumber) : 0; }
+int RewardSpinScript::rewardCount() const {
+  return spinWheelSetup ? spinWheelSetup->GetReward(itemNumber) : 0;
+}
 
 void RewardSpinScript::StartCheckAds() {
   if (checkAds_) StopCoroutine(checkAds_);

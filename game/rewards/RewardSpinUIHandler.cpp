@@ -30,9 +30,7 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-RewardSpinUIHandler* RewardSpinUIHandler::Instance() {
-  return Tarn::Utils::LiveOrFound(instance_);
-}
+RewardSpinUIHandler* RewardSpinUIHandler::Instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
 void RewardSpinUIHandler::OnEnable() { ShowMoney(); }
 
@@ -43,7 +41,8 @@ void RewardSpinUIHandler::OnDestroy() {
 
 void RewardSpinUIHandler::ShowMoney() {
   if (auto* t = moneyText.get())
-    if (PlayerData* profile = PlayerData::instance.get()) t->SetText(std::to_string(profile->gold()));
+    if (PlayerData* profile = PlayerData::instance.get())
+      t->SetText(std::to_string(profile->gold()));
 }
 
 void RewardSpinUIHandler::Init() {
@@ -72,7 +71,8 @@ void RewardSpinUIHandler::OnClickSpin() {
   if (auto* b = spinBtn.get()) b->interactable = false;
   // Once each: a second press before the video ends must not spin twice for one video.
   Unsubscribe();
-  TarnAds_Show::IncentivizedComplited.In(engine()).Connect(this, &RewardSpinUIHandler::ActivateSpin);
+  TarnAds_Show::IncentivizedComplited.In(engine()).Connect(this,
+                                                           &RewardSpinUIHandler::ActivateSpin);
   TarnAds_Show::IncentivizedIncomplited.In(engine()).Connect(this, &RewardSpinUIHandler::InitSpin);
   if (TarnAds_Show* ads = TarnAds_Show::Instance.get()) {
     ads->ShowIncentivized();
@@ -103,8 +103,9 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
     return;
   }
   const RewardSpinScript* script = RewardSpinScript::instance();
-  const int sectors =
-      script && script->spinWheelSetup ? static_cast<int>(script->spinWheelSetup->rewardsList.size()) : 0;
+  const int sectors = script && script->spinWheelSetup
+                          ? static_cast<int>(script->spinWheelSetup->rewardsList.size())
+                          : 0;
   const std::string& format = idItem >= 1 && idItem < sectors ? formatTitle[1] : formatTitle[0];
   if (auto* t = textTitle.get()) t->SetText(engine::Format(format, count));
   if (auto* t = textCount.get()) t->SetText(std::to_string(count));
@@ -116,7 +117,8 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
 void RewardSpinUIHandler::AddMoney(int count) {
   if (RewardSpinScript* script = RewardSpinScript::instance()) script->AddMoney(count);
   ShowMoney();
-  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine())) menu->UpdateMoneyText();
+  if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
+    menu->UpdateMoneyText();
 }
 
 void RewardSpinUIHandler::OnCloseClick() {
@@ -138,8 +140,10 @@ void RewardSpinUIHandler::SetActive(bool active) {
 }
 
 void RewardSpinUIHandler::Unsubscribe() {
-  TarnAds_Show::IncentivizedComplited.In(engine()).Disconnect(this, &RewardSpinUIHandler::ActivateSpin);
-  TarnAds_Show::IncentivizedIncomplited.In(engine()).Disconnect(this, &RewardSpinUIHandler::InitSpin);
+  TarnAds_Show::IncentivizedComplited.In(engine()).Disconnect(this,
+                                                              &RewardSpinUIHandler::ActivateSpin);
+  TarnAds_Show::IncentivizedIncomplited.In(engine()).Disconnect(this,
+                                                                &RewardSpinUIHandler::InitSpin);
 }
 
 std::optional<nlohmann::json> RewardSpinUIHandler::DescribeState() const {

@@ -14,9 +14,7 @@
 
 namespace Tarn::Plugins::RewardSpin {
 
-SpinWheel* SpinWheel::instance() {
-  return Tarn::Utils::LiveOrFound(instance_);
-}
+SpinWheel* SpinWheel::instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
 void SpinWheel::Start() {
   angle_ = transform().localEulerAngles().z;

@@ -45,11 +45,11 @@ class SpinWheel : public engine::Component {
 
   std::shared_ptr<SpinWheelSetup> spinWheelSetup;  // the spin script's when unset
   bool spinning = false;
-  float anglePerItem = 0.f;  // 360 / sectors in whole degrees; 0 without sectors
-  int randomTime = 0;        // duration units drawn
-  int itemNumber = 0;        // sector drawn
+  float anglePerItem = 0.f;                     // 360 / sectors in whole degrees; 0 without sectors
+  int randomTime = 0;                           // duration units drawn
+  int itemNumber = 0;                           // sector drawn
   engine::Ref<engine::AudioSource> soundWheel;  // looping rattle while turning (optional)
-  bool useRandom = false;    // pick the motion curve from animationCurves
+  bool useRandom = false;                       // pick the motion curve from animationCurves
   engine::AnimationCurve animationCurveSound = engine::AnimationCurve::Linear(0.f, 1.5f, 1.f, 0.6f);
   engine::AnimationCurve animationCurve = engine::AnimationCurve::EaseOut(0.f, 0.f, 1.f, 1.f, 2.5f);
   std::vector<engine::AnimationCurve> animationCurves;

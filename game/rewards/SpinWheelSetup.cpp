@@ -11,7 +11,8 @@
 
 namespace Tarn::Plugins::RewardSpin {
 
-std::shared_ptr<SpinWheelSetup> SpinWheelSetup::Load(engine::Engine& engine, std::string_view resource) {
+std::shared_ptr<SpinWheelSetup> SpinWheelSetup::Load(engine::Engine& engine,
+                                                     std::string_view resource) {
   auto setup = std::make_shared<SpinWheelSetup>();
   const std::string name(resource);
   const auto text = engine.resources().LoadText(resource);
@@ -27,7 +28,8 @@ std::shared_ptr<SpinWheelSetup> SpinWheelSetup::Load(engine::Engine& engine, std
   if (auto list = doc.find("rewardsList"); list != doc.end() && list->is_array()) {
     for (const auto& record : *list) {
       RewardItem item;
-      const std::string where = "Spin wheel data '" + name + "' sector " + std::to_string(setup->rewardsList.size());
+      const std::string where =
+          "Spin wheel data '" + name + "' sector " + std::to_string(setup->rewardsList.size());
       if (record.is_object()) {
         const engine::DataFields fields(record, engine.log(), where);
         fields.Read("count", item.count);

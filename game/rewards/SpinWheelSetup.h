@@ -19,7 +19,8 @@ class SpinWheelSetup {
  public:
   // The asset (resource "spinwheel"). A missing or unreadable one is logged and gives a wheel
   // without sectors.
-  static std::shared_ptr<SpinWheelSetup> Load(engine::Engine& engine, std::string_view resource = "spinwheel");
+  static std::shared_ptr<SpinWheelSetup> Load(engine::Engine& engine,
+                                              std::string_view resource = "spinwheel");
 
   // The prize of a sector; an id outside the wheel is held to its ends. 0 without sectors.
   int GetReward(int id) const;

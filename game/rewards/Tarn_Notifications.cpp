@@ -26,7 +26,8 @@ void Tarn_Notifications::OnDestroy() {
   if (instance_.get() == this) instance_.reset();
 }
 
-void Tarn_Notifications::SendNotification(const std::string& title, const std::string& message, int delayUnits) {
+void Tarn_Notifications::SendNotification(const std::string& title, const std::string& message,
+                                          int delayUnits) {
   notification.title = title;
   notification.text = message;
   delay = delayUnits;

@@ -27,7 +27,9 @@ bool GameSettings::LeftHanded(const engine::PreferenceStore& prefs) {
   return prefs.GetInt(LeftHandedKey, 0) == 1;
 }
 
-bool GameSettings::Rumble(const engine::PreferenceStore& prefs) { return prefs.GetInt(RumbleKey, 1) != 0; }
+bool GameSettings::Rumble(const engine::PreferenceStore& prefs) {
+  return prefs.GetInt(RumbleKey, 1) != 0;
+}
 
 void GameSettings::SetSoundVolume(int tenths) {
   engine().prefs().SetInt(SoundVolumeKey, std::clamp(tenths, 0, kMaxVolume));
@@ -57,6 +59,6 @@ void GameSettings::RumbleIfAllowed(engine::Engine& engine, float strength, float
 }
 
 void GameSettings::ApplySoundVolume() {
-  engine().System<engine::AudioSystem>().SetVolume(static_cast<float>(SoundVolume(engine().prefs())) /
-                                                   static_cast<float>(kMaxVolume));
+  engine().System<engine::AudioSystem>().SetVolume(
+      static_cast<float>(SoundVolume(engine().prefs())) / static_cast<float>(kMaxVolume));
 }

@@ -31,11 +31,13 @@ constexpr float kSlotWidth = 290.f, kSlotGap = 10.f;
 
 // The items of one catalog as shop items on hidden objects; item 0 is owned from the start.
 template <class Item>
-ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type, const std::vector<Item>& catalog) {
+ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type,
+                  const std::vector<Item>& catalog) {
   ShopInfo info;
   info.shopType = type;
   for (std::size_t i = 0; i < catalog.size(); ++i) {
-    engine::GameObject* o = e.CreateGameObject(std::string(ShopTypeName(type)) + std::to_string(i), holder);
+    engine::GameObject* o =
+        e.CreateGameObject(std::string(ShopTypeName(type)) + std::to_string(i), holder);
     auto* item = o->AddComponent<ExtendShopItem>();
     item->cost = catalog[i].cost;
     // Floats and reels have no names in the catalog: their number stands in.
@@ -55,7 +57,8 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   engine::GameObject* screen = AddMenuScreen(ui, menu, kGearShopScreen, "shopGearTitle", &id);
 
   auto* shop = screen->AddComponent<ExtendShop>();
-  shop->moneyText = menu.controller->moneyTexts.empty() ? nullptr : menu.controller->moneyTexts.front();
+  shop->moneyText =
+      menu.controller->moneyTexts.empty() ? nullptr : menu.controller->moneyTexts.front();
   auto* tabs = screen->AddComponent<ShopController>();
   tabs->shop = shop;
 
@@ -71,12 +74,14 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     const char* name;
     const char* key;
   };
-  constexpr std::array<Tab, 4> kTabs{Tab{"BobbersTab", "shopTabBobbers"}, Tab{"ReelsTab", "shopTabReels"},
-                                     Tab{"BaitsTab", "shopTabBaits"}, Tab{"MoreTab", "shopTabMore"}};
+  constexpr std::array<Tab, 4> kTabs{
+      Tab{"BobbersTab", "shopTabBobbers"}, Tab{"ReelsTab", "shopTabReels"},
+      Tab{"BaitsTab", "shopTabBaits"}, Tab{"MoreTab", "shopTabMore"}};
   engine::GameObject* row = ui.Rect("Tabs", screen, a::kTop, {0.f, -96.f}, {900.f, 60.f});
   for (std::size_t t = 0; t < kTabs.size(); ++t) {
-    engine::ui::Button* b = ui.Button(kTabs[t].name, row, a::kCenter, {(static_cast<float>(t) - 1.5f) * 220.f, 0.f},
-                                      {206.f, 56.f}, palette::kButton, kTabs[t].key, 26);
+    engine::ui::Button* b =
+        ui.Button(kTabs[t].name, row, a::kCenter, {(static_cast<float>(t) - 1.5f) * 220.f, 0.f},
+                  {206.f, 56.f}, palette::kButton, kTabs[t].key, 26);
     const int index = static_cast<int>(t);
     b->onClick.Connect([tabs, index] { tabs->OnShopItemButtonClick(index); });
     tabs->shopItemButtons.push_back(b);
@@ -94,37 +99,42 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   shop->shopUI = view;
   for (int slot = 0; slot < kSlots; ++slot) {
     engine::ui::Image* frame = ui.Image("Item" + std::to_string(slot), strip, a::kLeft,
-                                        {static_cast<float>(slot) * (kSlotWidth + kSlotGap), 0.f}, {kSlotWidth, 400.f},
-                                        palette::kPanelSolid);
+                                        {static_cast<float>(slot) * (kSlotWidth + kSlotGap), 0.f},
+                                        {kSlotWidth, 400.f}, palette::kPanelSolid);
     frame->sprite = "panel";
     engine::GameObject* f = frame->gameObject();
     auto* element = f->AddComponent<ExtendShopUIElement>();
-    engine::ui::Image* picture = ui.Image("Picture", f, a::kTop, {0.f, -16.f}, {120.f, 120.f}, palette::kTextGold);
+    engine::ui::Image* picture =
+        ui.Image("Picture", f, a::kTop, {0.f, -16.f}, {120.f, 120.f}, palette::kTextGold);
     picture->sprite = "circle";
     element->itemImage = picture;
-    element->nameText = ui.Text("Name", f, a::kTop, {0.f, -144.f}, {kSlotWidth - 20.f, 44.f}, 30, TextAnchor::MiddleCenter,
-                                palette::kTextGold);
-    engine::ui::Text* about = ui.Text("Description", f, a::kTop, {0.f, -192.f}, {kSlotWidth - 28.f, 100.f}, 20);
+    element->nameText = ui.Text("Name", f, a::kTop, {0.f, -144.f}, {kSlotWidth - 20.f, 44.f}, 30,
+                                TextAnchor::MiddleCenter, palette::kTextGold);
+    engine::ui::Text* about =
+        ui.Text("Description", f, a::kTop, {0.f, -192.f}, {kSlotWidth - 28.f, 100.f}, 20);
     about->bestFit = true;
     about->resizeTextMaxSize = 20;
     about->resizeTextMinSize = 12;
     element->description = about;
-    engine::ui::Button* buy = ui.Button("BuyButton", f, a::kBottom, {0.f, 18.f}, {kSlotWidth - 50.f, 72.f},
-                                        palette::kButtonGo, "", 30);
+    engine::ui::Button* buy = ui.Button("BuyButton", f, a::kBottom, {0.f, 18.f},
+                                        {kSlotWidth - 50.f, 72.f}, palette::kButtonGo, "", 30);
     element->buyButton = buy;
     element->costText = UiBuilder::CaptionOf(*buy);
-    element->chooseText = ui.Text("ChooseText", buy->gameObject(), a::kCenter, {0.f, 0.f}, {kSlotWidth - 60.f, 72.f}, 28);
+    element->chooseText = ui.Text("ChooseText", buy->gameObject(), a::kCenter, {0.f, 0.f},
+                                  {kSlotWidth - 60.f, 72.f}, 28);
     view->elements.push_back(element);
   }
 
-  engine::ui::Image* soon = ui.Image("ComingSoon", screen, a::kCenter, {0.f, -30.f}, {700.f, 300.f}, palette::kPanel);
+  engine::ui::Image* soon =
+      ui.Image("ComingSoon", screen, a::kCenter, {0.f, -30.f}, {700.f, 300.f}, palette::kPanel);
   soon->sprite = "panel";
   ui.Label("Text", soon->gameObject(), "shopComingSoon", a::kCenter, {0.f, 0.f}, {640.f, 80.f}, 40);
   tabs->commingSoonGO = soon->gameObject();
   soon->gameObject()->SetActive(false);
 
   // Back leads to the tackle browser this screen is reached from.
-  if (const int browser = menu.panels->Find("ShopScreen"); browser >= 0) menu.panels->SetBack(id, browser);
+  if (const int browser = menu.panels->Find("ShopScreen"); browser >= 0)
+    menu.panels->SetBack(id, browser);
   return id;
 }
 

@@ -25,7 +25,8 @@ namespace {
 namespace a = anchors;
 using engine::ui::TextAnchor;
 
-constexpr std::array<const char*, 4> kLocationKeys{"locationLake", "locationWinter", "locationForest", "locationBoat"};
+constexpr std::array<const char*, 4> kLocationKeys{"locationLake", "locationWinter",
+                                                   "locationForest", "locationBoat"};
 constexpr engine::Color kLockGold{1.f, 0.8f, 0.25f, 1.f};
 constexpr engine::Color kLockedDim{0.f, 0.f, 0.f, 0.5f};
 // The location whose card carries the video unlock: the first one past the lake.
@@ -37,15 +38,19 @@ engine::Color Opaque(engine::Color c) {
 }
 
 // A padlock: a body with a shackle of three bars above it. Hiding the body's object hides all.
-engine::ui::Image* Padlock(UiBuilder& ui, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at, float size) {
+engine::ui::Image* Padlock(UiBuilder& ui, engine::GameObject* parent, glm::vec2 anchor,
+                           glm::vec2 at, float size) {
   engine::ui::Image* body = ui.Image("Padlock", parent, anchor, at, {size, size * 0.8f}, kLockGold);
   body->sprite = "panel";
   engine::GameObject* b = body->gameObject();
   const float bar = size * 0.14f, span = size * 0.62f, high = size * 0.5f;
-  ui.Image("ShackleLeft", b, a::kTop, {-span * 0.5f + bar * 0.5f, high * 0.5f}, {bar, high}, kLockGold);
-  ui.Image("ShackleRight", b, a::kTop, {span * 0.5f - bar * 0.5f, high * 0.5f}, {bar, high}, kLockGold);
+  ui.Image("ShackleLeft", b, a::kTop, {-span * 0.5f + bar * 0.5f, high * 0.5f}, {bar, high},
+           kLockGold);
+  ui.Image("ShackleRight", b, a::kTop, {span * 0.5f - bar * 0.5f, high * 0.5f}, {bar, high},
+           kLockGold);
   ui.Image("ShackleTop", b, a::kTop, {0.f, high - bar * 0.5f}, {span, bar}, kLockGold);
-  ui.Image("Keyhole", b, a::kCenter, {0.f, 0.f}, {size * 0.16f, size * 0.3f}, {0.2f, 0.14f, 0.05f, 1.f});
+  ui.Image("Keyhole", b, a::kCenter, {0.f, 0.f}, {size * 0.16f, size * 0.3f},
+           {0.2f, 0.14f, 0.05f, 1.f});
   return body;
 }
 
@@ -66,19 +71,21 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   MenuPanels* panels = menu.panels;
 
   // ---- The level panel first: a location card leads to it. -------------------------------
-  engine::GameObject* levels = AddMenuScreen(ui, menu, kLevelScreen, "chooseLevelTitle", &made.levelsId);
+  engine::GameObject* levels =
+      AddMenuScreen(ui, menu, kLevelScreen, "chooseLevelTitle", &made.levelsId);
   controller->competitionMenuGO = levels;
   controller->interactableColor = palette::kButton;
   controller->notInteractableColor = {0.3f, 0.36f, 0.42f, 1.f};
   constexpr int kColumns = 5, kRows = 4;
   constexpr glm::vec2 kCell{200.f, 96.f}, kGap{20.f, 16.f};
-  engine::GameObject* grid = ui.Rect("Levels", levels, a::kCenter, {0.f, -20.f},
-                                     {kColumns * kCell.x + (kColumns - 1) * kGap.x, kRows * kCell.y + (kRows - 1) * kGap.y});
+  engine::GameObject* grid = ui.Rect(
+      "Levels", levels, a::kCenter, {0.f, -20.f},
+      {kColumns * kCell.x + (kColumns - 1) * kGap.x, kRows * kCell.y + (kRows - 1) * kGap.y});
   for (int i = 0; i < kColumns * kRows; ++i) {
     const int column = i % kColumns, row = i / kColumns;
     const glm::vec2 at{column * (kCell.x + kGap.x), -row * (kCell.y + kGap.y)};
-    engine::ui::Button* button =
-        ui.Button("Level" + std::to_string(i + 1), grid, a::kTopLeft, at, kCell, palette::kButton, "", 26);
+    engine::ui::Button* button = ui.Button("Level" + std::to_string(i + 1), grid, a::kTopLeft, at,
+                                           kCell, palette::kButton, "", 26);
     auto* mission = button->gameObject()->AddComponent<MissionUIButton>();
     mission->selectButton = button;
     mission->topPanelImage = button->gameObject()->GetComponent<engine::ui::Image>();
@@ -90,8 +97,8 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     caption->resizeTextMaxSize = 26;
     caption->resizeTextMinSize = 14;
     mission->nameText = caption;
-    engine::ui::Image* picture = ui.Image("Picture", button->gameObject(), a::kLeft, {8.f, 0.f}, {18.f, kCell.y - 20.f},
-                                          engine::colors::white);
+    engine::ui::Image* picture = ui.Image("Picture", button->gameObject(), a::kLeft, {8.f, 0.f},
+                                          {18.f, kCell.y - 20.f}, engine::colors::white);
     picture->sprite = "panel";
     mission->missionImage = picture;
     mission->lockImage = Padlock(ui, button->gameObject(), a::kTopRight, {-8.f, -8.f}, 28.f);
@@ -103,14 +110,16 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   }
 
   // ---- The location list. ----------------------------------------------------------------
-  engine::GameObject* list = AddMenuScreen(ui, menu, kLocationScreen, "chooseLocationTitle", &made.locationsId);
+  engine::GameObject* list =
+      AddMenuScreen(ui, menu, kLocationScreen, "chooseLocationTitle", &made.locationsId);
   auto* locations = list->AddComponent<LocationMenu>();
   controller->locationMenu = locations;
 
   const UiBuilder::Modal needFish = ui.MakeModal("NeedGreatFishPopup", list, {620.f, 300.f});
   ui.Label("Text", needFish.box, "needGreatFishPopup", a::kTop, {0.f, -24.f}, {570.f, 160.f}, 32);
   engine::Ref<engine::GameObject> needFishRef = needFish.root;
-  ui.Button("OkButton", needFish.root, a::kCenter, {0.f, -90.f}, {240.f, 76.f}, palette::kButtonGo, "okButton", 32)
+  ui.Button("OkButton", needFish.root, a::kCenter, {0.f, -90.f}, {240.f, 76.f}, palette::kButtonGo,
+            "okButton", 32)
       ->onClick.Connect([needFishRef] {
         if (engine::GameObject* o = needFishRef.get()) o->SetActive(false);
       });
@@ -123,23 +132,26 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   for (int i = 0; i < LocationLook::kCount; ++i) {
     const LocationLook look = LocationLook::ForLocation(i);
     const float x = (static_cast<float>(i) - 1.5f) * kCardStep;
-    engine::ui::Button* card =
-        ui.Button("Location" + std::to_string(i), list, a::kCenter, {x, -20.f}, kCard, palette::kPanelSolid, "", 30);
+    engine::ui::Button* card = ui.Button("Location" + std::to_string(i), list, a::kCenter,
+                                         {x, -20.f}, kCard, palette::kPanelSolid, "", 30);
     engine::GameObject* c = card->gameObject();
     // The card's own caption would sit over the picture; the name has its own label.
     UiBuilder::CaptionOf(*card)->gameObject()->SetActive(false);
     card->onClick.Connect([controller, panels, levelsId, i] {
       controller->SelectLocation(i);
-      if (controller->competitionMenuGO && controller->competitionMenuGO->activeSelf()) panels->Show(levelsId);
+      if (controller->competitionMenuGO && controller->competitionMenuGO->activeSelf())
+        panels->Show(levelsId);
     });
     auto* element = c->AddComponent<LocationUIElement>();
     element->selectButton = card;
 
-    engine::ui::Image* picture = ui.Image("Picture", c, a::kTop, {0.f, -14.f}, {kCard.x - 28.f, 170.f}, Opaque(look.skyHorizon));
-    ui.Image("Water", picture->gameObject(), a::kBottom, {0.f, 0.f}, {kCard.x - 28.f, 70.f}, Opaque(look.waterColor));
+    engine::ui::Image* picture = ui.Image("Picture", c, a::kTop, {0.f, -14.f},
+                                          {kCard.x - 28.f, 170.f}, Opaque(look.skyHorizon));
+    ui.Image("Water", picture->gameObject(), a::kBottom, {0.f, 0.f}, {kCard.x - 28.f, 70.f},
+             Opaque(look.waterColor));
     element->coloredImage = picture;
-    engine::ui::Text* name = ui.Label("Name", c, kLocationKeys[static_cast<std::size_t>(i)], a::kBottom, {0.f, 80.f},
-                                      {kCard.x - 20.f, 56.f}, 30);
+    engine::ui::Text* name = ui.Label("Name", c, kLocationKeys[static_cast<std::size_t>(i)],
+                                      a::kBottom, {0.f, 80.f}, {kCard.x - 20.f, 56.f}, 30);
     name->bestFit = true;
     name->resizeTextMaxSize = 30;
     name->resizeTextMinSize = 16;
@@ -152,8 +164,8 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     element->showClosePoppupButton = lock->AddComponent<engine::ui::Button>();
     engine::ui::Image* padlock = Padlock(ui, lock, a::kTop, {0.f, -34.f}, 56.f);
     for (const char* which : {"RequiredLevel", "GreatFish"}) {
-      engine::ui::Text* need = ui.Text(which, lock, a::kBottom, {0.f, 14.f}, {kCard.x - 20.f, 64.f}, 24,
-                                       TextAnchor::MiddleCenter, palette::kTextGold);
+      engine::ui::Text* need = ui.Text(which, lock, a::kBottom, {0.f, 14.f}, {kCard.x - 20.f, 64.f},
+                                       24, TextAnchor::MiddleCenter, palette::kTextGold);
       need->bestFit = true;
       need->resizeTextMaxSize = 24;
       need->resizeTextMinSize = 14;
@@ -165,8 +177,9 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
 
     if (i == kVideoUnlockLocation) {
       // Above the card's middle, so that a press there still asks what the card needs.
-      engine::ui::Button* unlock = ui.Button("UnlockVideoButton", lock, a::kTop, {0.f, -94.f}, {kCard.x - 30.f, 60.f},
-                                             palette::kButtonWarm, "unlockVideoButton", 24);
+      engine::ui::Button* unlock =
+          ui.Button("UnlockVideoButton", lock, a::kTop, {0.f, -94.f}, {kCard.x - 30.f, 60.f},
+                    palette::kButtonWarm, "unlockVideoButton", 24);
       FitCaption(*unlock, 24);
       auto* video = unlock->gameObject()->AddComponent<UnlockVideo>();
       unlock->onClick.Connect(video, &UnlockVideo::UnlockLevels);

@@ -32,7 +32,8 @@ using engine::ui::TextAnchor;
 
 constexpr glm::vec2 kServiceButton{420.f, 70.f};
 
-engine::GameObject* Column(UiBuilder& ui, engine::GameObject* parent, const char* name, glm::vec2 offset, float height) {
+engine::GameObject* Column(UiBuilder& ui, engine::GameObject* parent, const char* name,
+                           glm::vec2 offset, float height) {
   engine::GameObject* column = ui.Rect(name, parent, a::kTop, offset, {kServiceButton.x, height});
   auto* layout = column->AddComponent<engine::ui::VerticalLayoutGroup>();
   layout->spacing = 14.f;
@@ -45,36 +46,48 @@ void BuildServiceScreen(UiBuilder& ui, MenuSceneParts& menu, const PublisherConf
   int screenId = 0;
   engine::GameObject* screen = AddMenuScreen(ui, menu, "ServiceScreen", "servicesTitle", &screenId);
   MenuPanels* panels = menu.panels;
-  AddSideBarButton(ui, menu, "ServicesButton", "menuMore")->onClick.Connect([panels, screenId] { panels->Show(screenId); });
+  AddSideBarButton(ui, menu, "ServicesButton", "menuMore")->onClick.Connect([panels, screenId] {
+    panels->Show(screenId);
+  });
 
   engine::GameObject* column = Column(ui, screen, "Services", {-240.f, -120.f}, 400.f);
-  ui.Button("Vesta_PolicyButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButton, "servicePrivacy", 30)
-      ->gameObject()->AddComponent<PolicyManager>();
-  engine::ui::Button* mail = ui.Button("Vesta_EmailButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kPanelSolid,
-                                       "", 26);
+  ui.Button("Vesta_PolicyButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButton,
+            "servicePrivacy", 30)
+      ->gameObject()
+      ->AddComponent<PolicyManager>();
+  engine::ui::Button* mail = ui.Button("Vesta_EmailButton", column, a::kTopLeft, {0.f, 0.f},
+                                       kServiceButton, palette::kPanelSolid, "", 26);
   auto* mailLine = mail->gameObject()->AddComponent<EmailManager>();
   mailLine->EmailNum = UiBuilder::CaptionOf(*mail);
-  mailLine->EmailNum->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("serviceEmailDefault"));
+  mailLine->EmailNum->SetText(
+      Tarn::Localization::LocalizationService::Instance().GetTextByKey("serviceEmailDefault"));
   mailLine->mailDomain = config.supportMailDomain;
-  ui.Button("Vesta_MoreGameButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButton, "serviceMoreGames", 30)
-      ->gameObject()->AddComponent<MoreGameManager>();
-  ui.Button(CleanPackageData::LogOutButton_Name, column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButtonWarm,
-            "serviceLogOut", 30)
-      ->gameObject()->AddComponent<CleanPackageData>();
+  ui.Button("Vesta_MoreGameButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton,
+            palette::kButton, "serviceMoreGames", 30)
+      ->gameObject()
+      ->AddComponent<MoreGameManager>();
+  ui.Button(CleanPackageData::LogOutButton_Name, column, a::kTopLeft, {0.f, 0.f}, kServiceButton,
+            palette::kButtonWarm, "serviceLogOut", 30)
+      ->gameObject()
+      ->AddComponent<CleanPackageData>();
 }
 
 // Development builds: a tab on the right edge slides out the publisher's test buttons.
 void BuildTestPanel(UiBuilder& ui, MenuSceneParts& menu) {
   constexpr float kClosed = 44.f, kOpen = 320.f, kHeight = 470.f;
-  engine::GameObject* panel = ui.Rect("DevPanel", menu.canvas, a::kRight, {0.f, -40.f}, {kClosed, kHeight});
+  engine::GameObject* panel =
+      ui.Rect("DevPanel", menu.canvas, a::kRight, {0.f, -40.f}, {kClosed, kHeight});
   ui.Blocker("Back", panel, palette::kPanelSolid);
-  engine::ui::Button* tab = ui.Button("DevPanelTab", panel, a::kLeft, {0.f, 0.f}, {kClosed, 140.f}, palette::kButton, "", 32);
-  engine::GameObject* content = ui.Rect("Buttons", panel, a::kTopRight, {-14.f, -14.f}, {kOpen - kClosed - 28.f, kHeight - 28.f});
-  ui.Label("Title", content, "devPanelTitle", a::kTop, {0.f, 0.f}, {kOpen - kClosed - 28.f, 44.f}, 28,
-           TextAnchor::MiddleCenter, palette::kTextGold);
+  engine::ui::Button* tab = ui.Button("DevPanelTab", panel, a::kLeft, {0.f, 0.f}, {kClosed, 140.f},
+                                      palette::kButton, "", 32);
+  engine::GameObject* content = ui.Rect("Buttons", panel, a::kTopRight, {-14.f, -14.f},
+                                        {kOpen - kClosed - 28.f, kHeight - 28.f});
+  ui.Label("Title", content, "devPanelTitle", a::kTop, {0.f, 0.f}, {kOpen - kClosed - 28.f, 44.f},
+           28, TextAnchor::MiddleCenter, palette::kTextGold);
   float y = -56.f;
   auto add = [&](const char* name, const char* key, std::function<void()> action) {
-    ui.Button(name, content, a::kTop, {0.f, y}, {kOpen - kClosed - 28.f, 60.f}, palette::kButton, key, 24)
+    ui.Button(name, content, a::kTop, {0.f, y}, {kOpen - kClosed - 28.f, 60.f}, palette::kButton,
+              key, 24)
         ->onClick.Connect(std::move(action));
     y -= 72.f;
   };
@@ -82,9 +95,11 @@ void BuildTestPanel(UiBuilder& ui, MenuSceneParts& menu) {
   add("TestNativeButton", "devTestNative", [] { NativeTestManager::ShowTestNative(); });
   add("TestInterstitialButton", "devTestInterstitial", [] {});
   add("HealthTipButton", "devHealthTip", [] {
-    if (auto* tips = Tarn::Utils::CurrentInstance(Vesta_PausePanelManager::instance)) tips->ShowTip("healthReminder");
+    if (auto* tips = Tarn::Utils::CurrentInstance(Vesta_PausePanelManager::instance))
+      tips->ShowTip("healthReminder");
   });
-  add("PausePanelButton", "devPausePanel", [] { Vesta_CanvasController::ShowPausePanel.Raise("vestaContinueGame"); });
+  add("PausePanelButton", "devPausePanel",
+      [] { Vesta_CanvasController::ShowPausePanel.Raise("vestaContinueGame"); });
   add("RefreshButtonsButton", "devRefresh", [] {});
   content->SetActive(false);
 

@@ -56,15 +56,17 @@ GUIAchievementEntry* MakeEntry(UiBuilder& ui, engine::GameObject* parent, int& s
   auto* entry = row->AddComponent<GUIAchievementEntry>();
   entry->backImage = back;
   entry->achievementButton = row->AddComponent<engine::ui::Button>();
-  entry->achievementText = ui.Text("Title", row, a::kLeft, {24.f, 0.f}, {600.f, kRowHeight}, 28, TextAnchor::MiddleLeft);
+  entry->achievementText =
+      ui.Text("Title", row, a::kLeft, {24.f, 0.f}, {600.f, kRowHeight}, 28, TextAnchor::MiddleLeft);
   entry->achievementCountText =
-      ui.Text("Progress", row, a::kCenter, {230.f, 0.f}, {150.f, kRowHeight}, 28, TextAnchor::MiddleCenter,
-              palette::kTextGold);
-  engine::ui::Image* coin = ui.Image("Coin", row, a::kRight, {-150.f, 0.f}, {36.f, 36.f}, palette::kTextGold);
+      ui.Text("Progress", row, a::kCenter, {230.f, 0.f}, {150.f, kRowHeight}, 28,
+              TextAnchor::MiddleCenter, palette::kTextGold);
+  engine::ui::Image* coin =
+      ui.Image("Coin", row, a::kRight, {-150.f, 0.f}, {36.f, 36.f}, palette::kTextGold);
   coin->sprite = "circle";
   entry->goldImage = coin;
-  entry->goldText = ui.Text("Gold", row, a::kRight, {-20.f, 0.f}, {120.f, kRowHeight}, 30, TextAnchor::MiddleRight,
-                            palette::kTextGold);
+  entry->goldText = ui.Text("Gold", row, a::kRight, {-20.f, 0.f}, {120.f, kRowHeight}, 30,
+                            TextAnchor::MiddleRight, palette::kTextGold);
   return entry;
 }
 
@@ -78,17 +80,17 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
   auto* hall = screen->AddComponent<HallOfFameMenu>();
 
   // The player: level, then the bar towards the next one.
-  hall->levelText = ui.Text("LevelText", screen, a::kTop, {-260.f, -110.f}, {360.f, 56.f}, 40, TextAnchor::MiddleLeft,
-                            palette::kTextGold);
-  const UiBuilder::Bar bar = ui.ValueBar("ExpBar", screen, a::kTop, {150.f, -110.f}, {420.f, 30.f}, false,
-                                         palette::kPanel, palette::kButtonGo);
+  hall->levelText = ui.Text("LevelText", screen, a::kTop, {-260.f, -110.f}, {360.f, 56.f}, 40,
+                            TextAnchor::MiddleLeft, palette::kTextGold);
+  const UiBuilder::Bar bar = ui.ValueBar("ExpBar", screen, a::kTop, {150.f, -110.f}, {420.f, 30.f},
+                                         false, palette::kPanel, palette::kButtonGo);
   hall->expSlider = bar.slider;
   hall->expText = ui.Text("ExpText", screen, a::kTop, {150.f, -110.f}, {420.f, 30.f}, 24);
 
   // The list: a frame of rows that scrolls by whole rows, with arrows beside it.
   const float listHeight = kVisibleRows * (kRowHeight + kRowGap);
-  engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -28.f}, {1040.f, listHeight + 16.f},
-                                      palette::kPanel);
+  engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -28.f},
+                                      {1040.f, listHeight + 16.f}, palette::kPanel);
   frame->sprite = "panel";
   engine::GameObject* list = frame->gameObject();
   engine::GameObject* rows = ui.Rect("Rows", list, a::kTop, {0.f, -8.f}, {1000.f, listHeight});
@@ -100,7 +102,8 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
   scroll->visibleRows = kVisibleRows;
   scroll->rowHeight = kRowHeight + kRowGap;
   auto arrow = [&](const char* name, const char* caption, float y, int step) {
-    engine::ui::Button* b = ui.Button(name, screen, a::kCenter, {570.f, y}, {70.f, 70.f}, palette::kButton, "", 36);
+    engine::ui::Button* b =
+        ui.Button(name, screen, a::kCenter, {570.f, y}, {70.f, 70.f}, palette::kButton, "", 36);
     UiBuilder::CaptionOf(*b)->SetText(caption);
     b->onClick.Connect([scroll, step] { scroll->Scroll(step); });
   };
@@ -131,24 +134,28 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   const UiBuilder::Modal modal = ui.MakeModal("DailyRewardPanel", menu.canvas, {1000.f, 560.f});
   auto* panel = modal.root->AddComponent<DailyReward::DailyRewardUIHandler>();
   panel->panel = modal.root;
-  ui.Label("Title", modal.box, "dailyRewardTitle", a::kTop, {0.f, -20.f}, {700.f, 64.f}, 44, TextAnchor::MiddleCenter,
-           palette::kTextGold);
+  ui.Label("Title", modal.box, "dailyRewardTitle", a::kTop, {0.f, -20.f}, {700.f, 64.f}, 44,
+           TextAnchor::MiddleCenter, palette::kTextGold);
   const int days = DailyReward::DailyRewardScript::kStreakDays;
   const float slot = 120.f, gap = 14.f;
   const float left = -(days * slot + (days - 1) * gap) / 2 + slot / 2;
   for (int day = 0; day < days; ++day) {
     engine::ui::Image* back = ui.Image("Day" + std::to_string(day + 1), modal.box, a::kCenter,
-                                       {left + static_cast<float>(day) * (slot + gap), 60.f}, {slot, 150.f}, palette::kPanel);
+                                       {left + static_cast<float>(day) * (slot + gap), 60.f},
+                                       {slot, 150.f}, palette::kPanel);
     back->sprite = "panel";
     engine::GameObject* box = back->gameObject();
     engine::ui::Text* label = ui.Text("Label", box, a::kTop, {0.f, -8.f}, {slot, 40.f}, 24);
-    texts.fills.push_back([label, day] { label->SetText(engine::Format(Localized("dailyRewardDay"), day + 1)); });
+    texts.fills.push_back(
+        [label, day] { label->SetText(engine::Format(Localized("dailyRewardDay"), day + 1)); });
     // An empty socket under each star, so that the days still to come read as stars to win.
-    ui.Image("Socket", box, a::kCenter, {0.f, -6.f}, {56.f, 56.f}, palette::kDim)->sprite = "circle";
-    engine::ui::Image* star = ui.Image("Star", box, a::kCenter, {0.f, -6.f}, {56.f, 56.f}, palette::kTextGold);
+    ui.Image("Socket", box, a::kCenter, {0.f, -6.f}, {56.f, 56.f}, palette::kDim)->sprite =
+        "circle";
+    engine::ui::Image* star =
+        ui.Image("Star", box, a::kCenter, {0.f, -6.f}, {56.f, 56.f}, palette::kTextGold);
     star->sprite = "circle";
-    engine::ui::Text* amount = ui.Text("Amount", box, a::kBottom, {0.f, 8.f}, {slot, 36.f}, 24, TextAnchor::MiddleCenter,
-                                       palette::kTextGold);
+    engine::ui::Text* amount = ui.Text("Amount", box, a::kBottom, {0.f, 8.f}, {slot, 36.f}, 24,
+                                       TextAnchor::MiddleCenter, palette::kTextGold);
     amount->SetText(std::to_string(100 * (day + 1)));
     panel->stars.push_back(star);
   }
@@ -160,16 +167,18 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   panel->DailyCount = ui.Text("DailyCount", modal.box, a::kCenter, {0.f, -125.f}, {300.f, 56.f}, 44,
                               TextAnchor::MiddleCenter, palette::kTextGold);
   ui.Label("Hint", modal.box, "dailyRewardHint", a::kCenter, {0.f, -170.f}, {900.f, 40.f}, 24);
-  ui.Button("CollectButton", modal.root, a::kCenter, {0.f, -232.f}, {300.f, 76.f}, palette::kButtonGo,
-            "dailyRewardCollect", 32)
+  ui.Button("CollectButton", modal.root, a::kCenter, {0.f, -232.f}, {300.f, 76.f},
+            palette::kButtonGo, "dailyRewardCollect", 32)
       ->onClick.Connect(panel, &DailyReward::DailyRewardUIHandler::OnCloseClick);
   modal.root->SetActive(false);
 
-  auto* script = e.CreateGameObject("DailyReward", menu.canvas)->AddComponent<DailyReward::DailyRewardScript>();
+  auto* script = e.CreateGameObject("DailyReward", menu.canvas)
+                     ->AddComponent<DailyReward::DailyRewardScript>();
   script->dailyRewardUIHandler = panel;
   // The amounts the day slots show are the script's.
   for (int day = 0; day < days; ++day)
-    if (auto* amount = e.FindIncludingInactive("MenuCanvas/DailyRewardPanel/Box/Day" + std::to_string(day + 1) + "/Amount"))
+    if (auto* amount = e.FindIncludingInactive("MenuCanvas/DailyRewardPanel/Box/Day" +
+                                               std::to_string(day + 1) + "/Amount"))
       if (auto* t = amount->GetComponent<engine::ui::Text>())
         t->SetText(std::to_string(script->GetRewardCount(day + 1)));
   AddSideBarButton(ui, menu, "DailyRewardButton", "menuDailyReward")
@@ -186,18 +195,19 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
   const UiBuilder::Modal modal = ui.MakeModal("SpinWheelPanel", menu.canvas, {760.f, 660.f});
   auto* panel = modal.root->AddComponent<RewardSpin::RewardSpinUIHandler>();
   panel->panel = modal.root;
-  ui.Label("Title", modal.box, "spinWheelTitle", a::kTop, {0.f, -16.f}, {440.f, 60.f}, 42, TextAnchor::MiddleCenter,
-           palette::kTextGold);
+  ui.Label("Title", modal.box, "spinWheelTitle", a::kTop, {0.f, -16.f}, {440.f, 60.f}, 42,
+           TextAnchor::MiddleCenter, palette::kTextGold);
   ui.Label("Hint", modal.box, "spinWheelHint", a::kTop, {0.f, -72.f}, {700.f, 40.f}, 24);
-  engine::ui::Image* purse = ui.Image("Coin", modal.box, a::kTopRight, {-142.f, -26.f}, {34.f, 34.f}, palette::kTextGold);
+  engine::ui::Image* purse =
+      ui.Image("Coin", modal.box, a::kTopRight, {-142.f, -26.f}, {34.f, 34.f}, palette::kTextGold);
   purse->sprite = "circle";
-  panel->moneyText = ui.Text("MoneyText", modal.box, a::kTopRight, {-18.f, -18.f}, {116.f, 50.f}, 30,
-                             TextAnchor::MiddleRight, palette::kTextGold);
+  panel->moneyText = ui.Text("MoneyText", modal.box, a::kTopRight, {-18.f, -18.f}, {116.f, 50.f},
+                             30, TextAnchor::MiddleRight, palette::kTextGold);
 
   // The wheel: sector i sits under the pointer when the wheel stands at i * anglePerItem.
   const float radius = 190.f;
-  engine::ui::Image* disc = ui.Image("Wheel", modal.box, a::kCenter, {0.f, -20.f}, {2 * radius, 2 * radius},
-                                     palette::kTextGold);
+  engine::ui::Image* disc = ui.Image("Wheel", modal.box, a::kCenter, {0.f, -20.f},
+                                     {2 * radius, 2 * radius}, palette::kTextGold);
   disc->sprite = "circle";
   engine::GameObject* wheelObject = disc->gameObject();
   const int sectors = static_cast<int>(setup->rewardsList.size());
@@ -216,8 +226,9 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
     // the wheel stands at i * step.
     const float middle = 90.f - static_cast<float>(i) * step;
     for (int k = 0; k < parts; ++k) {
-      engine::ui::Image* wedge = ui.Image("Sector" + std::to_string(i) + "_" + std::to_string(k), wheelObject, a::kCenter,
-                                          {0.f, 0.f}, {2 * radius - 16.f, 2 * radius - 16.f}, shade);
+      engine::ui::Image* wedge =
+          ui.Image("Sector" + std::to_string(i) + "_" + std::to_string(k), wheelObject, a::kCenter,
+                   {0.f, 0.f}, {2 * radius - 16.f, 2 * radius - 16.f}, shade);
       wedge->type = engine::ui::Image::Type::Filled;
       wedge->fillMethod = engine::ui::Image::FillMethod::Radial360;
       wedge->fillOrigin = 2;  // from the top of the rect, clockwise
@@ -232,34 +243,42 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
     const float angle = middle;
     const float rad = angle * 3.14159265f / 180.f;
     const int prize = setup->rewardsList[static_cast<std::size_t>(i)].count;
-    engine::ui::Text* label = ui.Text("Prize" + std::to_string(i), wheelObject, a::kCenter,
-                                      {std::cos(rad) * radius * 0.66f, std::sin(rad) * radius * 0.66f}, {120.f, 44.f},
-                                      prize == 0 ? 40 : 30);
+    engine::ui::Text* label =
+        ui.Text("Prize" + std::to_string(i), wheelObject, a::kCenter,
+                {std::cos(rad) * radius * 0.66f, std::sin(rad) * radius * 0.66f}, {120.f, 44.f},
+                prize == 0 ? 40 : 30);
     label->SetText(prize == 0 ? "x" : std::to_string(prize));
     label->transform().SetLocalEulerAngles({0.f, 0.f, angle - 90.f});
   }
-  ui.Image("Hub", wheelObject, a::kCenter, {0.f, 0.f}, {70.f, 70.f}, palette::kPanelSolid)->sprite = "circle";
-  auto* pointer = ui.Image("Pointer", modal.box, a::kCenter, {0.f, -20.f + radius - 2.f}, {36.f, 36.f}, palette::kTextWarning);
+  ui.Image("Hub", wheelObject, a::kCenter, {0.f, 0.f}, {70.f, 70.f}, palette::kPanelSolid)->sprite =
+      "circle";
+  auto* pointer = ui.Image("Pointer", modal.box, a::kCenter, {0.f, -20.f + radius - 2.f},
+                           {36.f, 36.f}, palette::kTextWarning);
   pointer->transform().SetLocalEulerAngles({0.f, 0.f, 45.f});
   auto* wheel = wheelObject->AddComponent<RewardSpin::SpinWheel>();
   wheel->spinWheelSetup = setup;
 
-  panel->spinBtn = ui.Button("SpinButton", modal.root, a::kCenter, {-150.f, -282.f}, {260.f, 76.f}, palette::kButtonGo,
-                             "spinButton", 34);
-  panel->closeButton = ui.Button("CloseButton", modal.root, a::kCenter, {150.f, -282.f}, {260.f, 76.f},
-                                 palette::kButton, "closeButton", 32);
+  panel->spinBtn = ui.Button("SpinButton", modal.root, a::kCenter, {-150.f, -282.f}, {260.f, 76.f},
+                             palette::kButtonGo, "spinButton", 34);
+  panel->closeButton = ui.Button("CloseButton", modal.root, a::kCenter, {150.f, -282.f},
+                                 {260.f, 76.f}, palette::kButton, "closeButton", 32);
   panel->closeButton->onClick.Connect(panel, &RewardSpin::RewardSpinUIHandler::OnCloseClick);
 
   // The results lie over the wheel; the close button takes them away first.
-  engine::ui::Image* win = ui.Image("WinPopup", modal.box, a::kCenter, {0.f, -10.f}, {560.f, 200.f}, palette::kPanelSolid);
+  engine::ui::Image* win = ui.Image("WinPopup", modal.box, a::kCenter, {0.f, -10.f}, {560.f, 200.f},
+                                    palette::kPanelSolid);
   win->sprite = "panel";
   panel->popupWin = win->gameObject();
-  panel->textTitle = ui.Text("Title", win->gameObject(), a::kTop, {0.f, -16.f}, {520.f, 90.f}, 32, TextAnchor::MiddleCenter);
+  panel->textTitle = ui.Text("Title", win->gameObject(), a::kTop, {0.f, -16.f}, {520.f, 90.f}, 32,
+                             TextAnchor::MiddleCenter);
   panel->textCount = ui.Text("Count", win->gameObject(), a::kBottom, {0.f, 16.f}, {300.f, 70.f}, 56,
                              TextAnchor::MiddleCenter, palette::kTextGold);
-  texts.fills.push_back([panel] { panel->formatTitle = {Localized("spinWinTitleFirst"), Localized("spinWinTitle")}; });
+  texts.fills.push_back([panel] {
+    panel->formatTitle = {Localized("spinWinTitleFirst"), Localized("spinWinTitle")};
+  });
   win->gameObject()->SetActive(false);
-  engine::ui::Image* lose = ui.Image("LosePopup", modal.box, a::kCenter, {0.f, -10.f}, {560.f, 160.f}, palette::kPanelSolid);
+  engine::ui::Image* lose = ui.Image("LosePopup", modal.box, a::kCenter, {0.f, -10.f},
+                                     {560.f, 160.f}, palette::kPanelSolid);
   lose->sprite = "panel";
   ui.Label("Text", lose->gameObject(), "spinLose", a::kCenter, {0.f, 0.f}, {520.f, 120.f}, 32);
   panel->popupLose = lose->gameObject();
@@ -267,7 +286,8 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
   modal.root->SetActive(false);
 
   panel->spinWheelBtn = AddSideBarButton(ui, menu, "SpinWheelButton", "menuSpinWheel");
-  auto* script = e.CreateGameObject("RewardSpin", menu.canvas)->AddComponent<RewardSpin::RewardSpinScript>();
+  auto* script =
+      e.CreateGameObject("RewardSpin", menu.canvas)->AddComponent<RewardSpin::RewardSpinScript>();
   script->rewardSpinUIHandler = panel;
   script->spinWheelSetup = setup;
 }
@@ -276,7 +296,9 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
 
 void BuildRewardPanels(UiBuilder& ui, MenuSceneParts& menu) {
   // Made first, so that it starts before the panels it fills.
-  auto* texts = menu.canvas->engine().CreateGameObject("RewardTexts", menu.canvas)->AddComponent<RewardPanelTexts>();
+  auto* texts = menu.canvas->engine()
+                    .CreateGameObject("RewardTexts", menu.canvas)
+                    ->AddComponent<RewardPanelTexts>();
   BuildHallOfFame(ui, menu);
   BuildDailyReward(ui, menu, *texts);
   BuildSpinWheel(ui, menu, *texts);

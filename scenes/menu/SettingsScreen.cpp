@@ -31,22 +31,27 @@ struct Language {
   const char* name;     // the localization service's
   const char* caption;  // in its own language, so a player lost in another can find it
 };
-constexpr std::array<Language, 3> kLanguages{
-    Language{"English", "English"}, Language{"Russian", "Русский"}, Language{"ChineseSimplified", "简体中文"}};
+constexpr std::array<Language, 3> kLanguages{Language{"English", "English"},
+                                             Language{"Russian", "Русский"},
+                                             Language{"ChineseSimplified", "简体中文"}};
 
 engine::GameObject* Row(UiBuilder& ui, engine::GameObject* screen, std::string name, float y,
                         std::string_view labelKey) {
-  engine::GameObject* row = ui.Rect(std::move(name), screen, a::kCenter, {0.f, y}, {900.f, kRowHeight});
-  ui.Label("Caption", row, labelKey, a::kLeft, {0.f, 0.f}, {kLabelWidth, kRowHeight}, 32, TextAnchor::MiddleLeft);
+  engine::GameObject* row =
+      ui.Rect(std::move(name), screen, a::kCenter, {0.f, y}, {900.f, kRowHeight});
+  ui.Label("Caption", row, labelKey, a::kLeft, {0.f, 0.f}, {kLabelWidth, kRowHeight}, 32,
+           TextAnchor::MiddleLeft);
   return row;
 }
 
 // An on/off box like the music's: a check mark shows while it is on.
 engine::ui::Toggle* Switch(UiBuilder& ui, engine::GameObject* row) {
-  engine::ui::Image* box = ui.Image("Switch", row, a::kLeft, {kLabelWidth + 20.f, 0.f}, {64.f, 64.f}, palette::kPanelSolid);
+  engine::ui::Image* box = ui.Image("Switch", row, a::kLeft, {kLabelWidth + 20.f, 0.f},
+                                    {64.f, 64.f}, palette::kPanelSolid);
   box->sprite = "panel";
   box->raycastTarget = true;
-  engine::ui::Image* check = ui.Image("Check", box->gameObject(), a::kCenter, {0.f, 0.f}, {40.f, 40.f}, palette::kButtonGo);
+  engine::ui::Image* check = ui.Image("Check", box->gameObject(), a::kCenter, {0.f, 0.f},
+                                      {40.f, 40.f}, palette::kButtonGo);
   check->sprite = "round";
   auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
   toggle->graphic = check;
@@ -57,7 +62,8 @@ engine::ui::Toggle* Switch(UiBuilder& ui, engine::GameObject* row) {
 
 void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   int screenId = 0;
-  engine::GameObject* screen = AddMenuScreen(ui, menu, "SettingsScreen", "settingsTitle", &screenId);
+  engine::GameObject* screen =
+      AddMenuScreen(ui, menu, "SettingsScreen", "settingsTitle", &screenId);
   // On the canvas, which is active from the start: the stored volume applies at once.
   auto* settings = menu.canvas->AddComponent<GameSettings>();
   menu.canvas->AddComponent<UiClickSounds>();
@@ -65,15 +71,16 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
 
   // Sound: every effect and the ambience, in tenths like the music's volume.
   engine::GameObject* sound = Row(ui, screen, "SoundRow", 190.f, "settingsSound");
-  const UiBuilder::Bar bar = ui.ValueBar("SoundSlider", sound, a::kLeft, {kLabelWidth + 20.f, 0.f}, {360.f, 30.f},
-                                         false, {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
+  const UiBuilder::Bar bar =
+      ui.ValueBar("SoundSlider", sound, a::kLeft, {kLabelWidth + 20.f, 0.f}, {360.f, 30.f}, false,
+                  {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
   bar.slider->interactable = true;
   bar.background->raycastTarget = true;
   bar.slider->SetWholeNumbers(true);
   bar.slider->SetMaxValue(static_cast<float>(GameSettings::kMaxVolume));
   bar.slider->SetValueWithoutNotify(static_cast<float>(GameSettings::SoundVolume(prefs)));
-  engine::ui::Text* value = ui.Text("SoundValue", sound, a::kLeft, {kLabelWidth + 400.f, 0.f}, {100.f, kRowHeight},
-                                    30, TextAnchor::MiddleLeft);
+  engine::ui::Text* value = ui.Text("SoundValue", sound, a::kLeft, {kLabelWidth + 400.f, 0.f},
+                                    {100.f, kRowHeight}, 30, TextAnchor::MiddleLeft);
   value->SetText(std::to_string(GameSettings::SoundVolume(prefs)));
   bar.slider->onValueChanged.Connect([settings, value](float v) {
     settings->SetSoundVolume(static_cast<int>(v));
@@ -89,8 +96,8 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = kLanguages[i].name;
     engine::ui::Button* b = ui.Button(name + "Button", language, a::kLeft,
-                                      {kLabelWidth + 20.f + static_cast<float>(i) * 200.f, 0.f}, {185.f, 68.f},
-                                      palette::kButton, "", 28);
+                                      {kLabelWidth + 20.f + static_cast<float>(i) * 200.f, 0.f},
+                                      {185.f, 68.f}, palette::kButton, "", 28);
     UiBuilder::CaptionOf(*b)->SetText(kLanguages[i].caption);
     b->onClick.Connect([settings, name] { settings->SetLanguage(name); });
     faces[i] = b->gameObject()->GetComponent<engine::ui::Image>();
@@ -103,7 +110,8 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   };
   settings->OnChanged.Connect(markLanguage);
 
-  engine::ui::Toggle* left = Switch(ui, Row(ui, screen, "LeftHandedRow", -80.f, "settingsLeftHanded"));
+  engine::ui::Toggle* left =
+      Switch(ui, Row(ui, screen, "LeftHandedRow", -80.f, "settingsLeftHanded"));
   left->SetIsOnWithoutNotify(GameSettings::LeftHanded(prefs));
   left->onValueChanged.Connect([settings](bool on) { settings->SetLeftHanded(on); });
 
@@ -113,10 +121,11 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
 
   MenuPanels* panels = menu.panels;
   // The language is known once the scene has woken, so the mark is set as the screen opens.
-  AddSideBarButton(ui, menu, "SettingsButton", "settingsButton")->onClick.Connect([panels, screenId, markLanguage] {
-    markLanguage();
-    panels->Show(screenId);
-  });
+  AddSideBarButton(ui, menu, "SettingsButton", "settingsButton")
+      ->onClick.Connect([panels, screenId, markLanguage] {
+        markLanguage();
+        panels->Show(screenId);
+      });
 }
 
 }  // namespace scenes

@@ -40,9 +40,10 @@ struct Tab {
   const char* key;
   int category;  // MenuController::GetStringById
 };
-constexpr std::array<Tab, 6> kTabs{Tab{"RodsTab", "shopTabRods", 0},       Tab{"LinesTab", "shopTabLines", 3},
-                                   Tab{"HooksTab", "shopTabHooks", 5},     Tab{"BobbersTab", "shopTabBobbers", 1},
-                                   Tab{"ReelsTab", "shopTabReels", 2},     Tab{"BaitsTab", "shopTabBaits", 4}};
+constexpr std::array<Tab, 6> kTabs{
+    Tab{"RodsTab", "shopTabRods", 0},   Tab{"LinesTab", "shopTabLines", 3},
+    Tab{"HooksTab", "shopTabHooks", 5}, Tab{"BobbersTab", "shopTabBobbers", 1},
+    Tab{"ReelsTab", "shopTabReels", 2}, Tab{"BaitsTab", "shopTabBaits", 4}};
 constexpr int kTableRows = 10;
 
 engine::GameObject* WithMesh(engine::Engine& e, std::string name, engine::GameObject* parent,
@@ -58,8 +59,10 @@ engine::GameObject* WithMesh(engine::Engine& e, std::string name, engine::GameOb
 
 // A spool of line: a drum with two rims, the line wound on it in the line's colour.
 engine::GameObject* MakeSpool(engine::Engine& e, int id, engine::GameObject* parent) {
-  static constexpr std::array<engine::Color, 4> kLine{engine::Color{0.85f, 0.8f, 0.6f, 1.f}, {0.3f, 0.75f, 0.95f, 1.f},
-                                                      {0.35f, 0.85f, 0.35f, 1.f}, {0.95f, 0.55f, 0.15f, 1.f}};
+  static constexpr std::array<engine::Color, 4> kLine{engine::Color{0.85f, 0.8f, 0.6f, 1.f},
+                                                      {0.3f, 0.75f, 0.95f, 1.f},
+                                                      {0.35f, 0.85f, 0.35f, 1.f},
+                                                      {0.95f, 0.55f, 0.15f, 1.f}};
   const engine::Color rim{0.2f, 0.2f, 0.24f, 1.f};
   const engine::Color line = kLine[static_cast<std::size_t>(id) % kLine.size()];
   const float wound = 0.22f + 0.03f * static_cast<float>(id);
@@ -74,15 +77,18 @@ engine::GameObject* MakeSpool(engine::Engine& e, int id, engine::GameObject* par
                                  {0.34f, 0.4f, rim},
                                  {0.08f, 0.4f, rim}},
                                 32);
-  engine::GameObject* spool = WithMesh(e, "Line_" + std::to_string(id), parent, mesh, engine::colors::white);
+  engine::GameObject* spool =
+      WithMesh(e, "Line_" + std::to_string(id), parent, mesh, engine::colors::white);
   spool->transform().localPosition = {0.f, 0.f, 0.f};
   return spool;
 }
 
 // A hook: shank, bend and point, bigger and brighter up the catalog.
 engine::GameObject* MakeHook(engine::Engine& e, int id, engine::GameObject* parent) {
-  static constexpr std::array<engine::Color, 4> kMetal{engine::Color{0.45f, 0.4f, 0.35f, 1.f}, {0.75f, 0.78f, 0.82f, 1.f},
-                                                       {0.3f, 0.32f, 0.36f, 1.f}, {0.95f, 0.8f, 0.3f, 1.f}};
+  static constexpr std::array<engine::Color, 4> kMetal{engine::Color{0.45f, 0.4f, 0.35f, 1.f},
+                                                       {0.75f, 0.78f, 0.82f, 1.f},
+                                                       {0.3f, 0.32f, 0.36f, 1.f},
+                                                       {0.95f, 0.8f, 0.3f, 1.f}};
   const engine::Color metal = kMetal[static_cast<std::size_t>(id) % kMetal.size()];
   const float scale = 0.8f + 0.12f * static_cast<float>(id);
   auto mesh = std::make_shared<engine::Mesh>();
@@ -91,10 +97,10 @@ engine::GameObject* MakeHook(engine::Engine& e, int id, engine::GameObject* pare
     MeshShapes::AppendColored(*mesh, *wire, metal,
                               MeshShapes::Trs(at, {0.f, 0.f, angle}, {1.f, length, 1.f}));
   };
-  piece({0.f, 0.55f * scale, 0.f}, 0.7f * scale, 0.f);                    // shank
-  piece({0.09f * scale, 0.14f * scale, 0.f}, 0.24f * scale, 60.f);       // bend, down side
-  piece({0.25f * scale, 0.16f * scale, 0.f}, 0.26f * scale, -50.f);      // bend, up side
-  piece({0.32f * scale, 0.34f * scale, 0.f}, 0.16f * scale, 20.f);       // point
+  piece({0.f, 0.55f * scale, 0.f}, 0.7f * scale, 0.f);               // shank
+  piece({0.09f * scale, 0.14f * scale, 0.f}, 0.24f * scale, 60.f);   // bend, down side
+  piece({0.25f * scale, 0.16f * scale, 0.f}, 0.26f * scale, -50.f);  // bend, up side
+  piece({0.32f * scale, 0.34f * scale, 0.f}, 0.16f * scale, 20.f);   // point
   MeshShapes::AppendColored(*mesh, *engine::Mesh::Cylinder(0.06f * scale, 0.04f * scale, 12), metal,
                             MeshShapes::Trs({0.f, 0.92f * scale, 0.f}, {90.f, 0.f, 0.f}));  // eye
   return WithMesh(e, "Hook_" + std::to_string(id), parent, mesh, engine::colors::white);
@@ -178,7 +184,8 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   for (std::size_t t = 0; t < kTabs.size(); ++t) {
     const Tab tab = kTabs[t];
     const float x = (static_cast<float>(t) - 2.5f) * 196.f;
-    engine::ui::Button* b = ui.Button(tab.name, tabs, a::kCenter, {x, 0.f}, {184.f, 56.f}, palette::kButton, tab.key, 26);
+    engine::ui::Button* b = ui.Button(tab.name, tabs, a::kCenter, {x, 0.f}, {184.f, 56.f},
+                                      palette::kButton, tab.key, 26);
     const int index = static_cast<int>(t);
     const std::string category = MenuController::GetStringById(tab.category);
     if (category == "Rods" || category == "Lines" || category == "Hooks") {
@@ -201,52 +208,66 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
 
   // The item on show sits on the pedestal; its words and buttons frame it.
   constexpr float kItemX = -300.f;
-  engine::GameObject* spot = ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -20.f}, {300.f, 300.f});
+  engine::GameObject* spot =
+      ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -20.f}, {300.f, 300.f});
   auto* follow = stand->AddComponent<ShopPedestal>();
   follow->camera = camera;
   follow->spot = &engine::ui::RectTransform::Of(*spot);
-  shop->itemNameText = ui.Text("ItemName", screen, a::kCenter, {kItemX, 175.f}, {520.f, 56.f}, 36, TextAnchor::MiddleCenter,
-                               palette::kTextGold);
+  shop->itemNameText = ui.Text("ItemName", screen, a::kCenter, {kItemX, 175.f}, {520.f, 56.f}, 36,
+                               TextAnchor::MiddleCenter, palette::kTextGold);
   shop->param1Text = ui.Text("ItemLevel", screen, a::kCenter, {kItemX, 135.f}, {420.f, 40.f}, 26);
-  shop->leftButton = ui.Button("PrevButton", screen, a::kCenter, {kItemX - 250.f, -10.f}, {76.f, 110.f}, palette::kButton, "", 44);
+  shop->leftButton = ui.Button("PrevButton", screen, a::kCenter, {kItemX - 250.f, -10.f},
+                               {76.f, 110.f}, palette::kButton, "", 44);
   UiBuilder::CaptionOf(*shop->leftButton)->SetText("<");
   shop->leftButton->onClick.Connect([shop] { shop->OnArrowButtonDown(-1); });
-  shop->rightButton = ui.Button("NextButton", screen, a::kCenter, {kItemX + 250.f, -10.f}, {76.f, 110.f}, palette::kButton, "", 44);
+  shop->rightButton = ui.Button("NextButton", screen, a::kCenter, {kItemX + 250.f, -10.f},
+                                {76.f, 110.f}, palette::kButton, "", 44);
   UiBuilder::CaptionOf(*shop->rightButton)->SetText(">");
   shop->rightButton->onClick.Connect([shop] { shop->OnArrowButtonDown(1); });
   constexpr glm::vec2 kBuyAt{kItemX + 40.f, -225.f};
-  shop->buyButton = ui.Button("BuyButton", screen, a::kCenter, kBuyAt, {260.f, 84.f}, palette::kButtonGo, "", 34);
+  shop->buyButton =
+      ui.Button("BuyButton", screen, a::kCenter, kBuyAt, {260.f, 84.f}, palette::kButtonGo, "", 34);
   shop->buyButton->onClick.Connect(shop, &Shop::OnBuyButtonClick);
   shop->buyButtonGO = shop->buyButton->gameObject();
   // The price or state word sits on the button but is not part of it: "equipped" stays on
   // show when the button goes.
-  shop->costText = ui.Text("CostText", screen, a::kCenter, {kBuyAt.x + 16.f, kBuyAt.y}, {220.f, 84.f}, 34);
-  engine::ui::Image* coin = ui.Image("Coin", shop->buyButton->gameObject(), a::kLeft, {18.f, 0.f}, {40.f, 40.f}, palette::kTextGold);
+  shop->costText =
+      ui.Text("CostText", screen, a::kCenter, {kBuyAt.x + 16.f, kBuyAt.y}, {220.f, 84.f}, 34);
+  engine::ui::Image* coin = ui.Image("Coin", shop->buyButton->gameObject(), a::kLeft, {18.f, 0.f},
+                                     {40.f, 40.f}, palette::kTextGold);
   coin->sprite = "circle";
   shop->coinInBuyButton = coin->gameObject();
 
   // ---- The chance table of the item on show, or the lock of a closed category. ------------
-  engine::ui::Image* table = ui.Image("Statistic", screen, a::kCenter, {330.f, -20.f}, {540.f, 410.f}, palette::kPanel);
+  engine::ui::Image* table =
+      ui.Image("Statistic", screen, a::kCenter, {330.f, -20.f}, {540.f, 410.f}, palette::kPanel);
   table->sprite = "panel";
   engine::GameObject* t = table->gameObject();
   shop->Statistic = t;
-  ui.Label("FishTitle", t, "shopFishTitle", a::kTopLeft, {20.f, -10.f}, {220.f, 34.f}, 22, TextAnchor::MiddleLeft);
+  ui.Label("FishTitle", t, "shopFishTitle", a::kTopLeft, {20.f, -10.f}, {220.f, 34.f}, 22,
+           TextAnchor::MiddleLeft);
   ui.Label("WeightTitle", t, "shopMaxWeightTitle", a::kTop, {60.f, -10.f}, {150.f, 34.f}, 22);
   ui.Label("ChanceTitle", t, "shopChanceTitle", a::kTopRight, {-16.f, -10.f}, {150.f, 34.f}, 22);
   auto* statistic = screen->AddComponent<TableStatistic>();
   shop->statictic = statistic;
   for (int row = 0; row < kTableRows; ++row) {
     const float y = -52.f - static_cast<float>(row) * 36.f;
-    engine::GameObject* line = ui.Rect("Row" + std::to_string(row), t, a::kTopLeft, {0.f, y}, {540.f, 34.f});
-    if (row % 2 == 0) ui.Image("Band", line, a::kLeft, {0.f, 0.f}, {540.f, 34.f}, {1.f, 1.f, 1.f, 0.06f});
-    statistic->NamesText.push_back(ui.Text("Fish", line, a::kLeft, {20.f, 0.f}, {230.f, 34.f}, 22, TextAnchor::MiddleLeft));
-    statistic->WeightsText.push_back(ui.Text("Weight", line, a::kCenter, {60.f, 0.f}, {150.f, 34.f}, 22));
-    statistic->ChancesText.push_back(
-        ui.Text("Chance", line, a::kRight, {-16.f, 0.f}, {150.f, 34.f}, 22, TextAnchor::MiddleCenter, palette::kTextGold));
+    engine::GameObject* line =
+        ui.Rect("Row" + std::to_string(row), t, a::kTopLeft, {0.f, y}, {540.f, 34.f});
+    if (row % 2 == 0)
+      ui.Image("Band", line, a::kLeft, {0.f, 0.f}, {540.f, 34.f}, {1.f, 1.f, 1.f, 0.06f});
+    statistic->NamesText.push_back(
+        ui.Text("Fish", line, a::kLeft, {20.f, 0.f}, {230.f, 34.f}, 22, TextAnchor::MiddleLeft));
+    statistic->WeightsText.push_back(
+        ui.Text("Weight", line, a::kCenter, {60.f, 0.f}, {150.f, 34.f}, 22));
+    statistic->ChancesText.push_back(ui.Text("Chance", line, a::kRight, {-16.f, 0.f}, {150.f, 34.f},
+                                             22, TextAnchor::MiddleCenter, palette::kTextGold));
   }
-  engine::ui::Image* closed = ui.Image("LockItem", screen, a::kCenter, {330.f, -20.f}, {540.f, 410.f}, palette::kPanel);
+  engine::ui::Image* closed =
+      ui.Image("LockItem", screen, a::kCenter, {330.f, -20.f}, {540.f, 410.f}, palette::kPanel);
   closed->sprite = "panel";
-  ui.Label("Text", closed->gameObject(), "shopComingSoon", a::kCenter, {0.f, -60.f}, {500.f, 60.f}, 34);
+  ui.Label("Text", closed->gameObject(), "shopComingSoon", a::kCenter, {0.f, -60.f}, {500.f, 60.f},
+           34);
   shop->LockItem = closed->gameObject();
 
   // The pedestal and its camera belong to this screen; the flat background hides them elsewhere.

@@ -42,8 +42,9 @@ std::shared_ptr<engine::Material> VertexColoured(const char* name) {
   return material;
 }
 
-engine::GameObject* MeshChild(engine::Engine& e, const std::string& name, engine::GameObject* parent,
-                              std::shared_ptr<Mesh> mesh, const std::shared_ptr<engine::Material>& material) {
+engine::GameObject* MeshChild(engine::Engine& e, const std::string& name,
+                              engine::GameObject* parent, std::shared_ptr<Mesh> mesh,
+                              const std::shared_ptr<engine::Material>& material) {
   engine::GameObject* o = e.CreateGameObject(name, parent);
   // Decoration: the aim ray looks through it to the water.
   o->layer = engine::PhysicsWorld::kIgnoreRaycastLayer;
@@ -61,7 +62,8 @@ std::shared_ptr<Mesh> LilyPad(engine::Random& rng) {
   // Larger than life: a real pad would be a speck from the bank.
   const float r = rng.Range(0.45f, 0.7f);
   const Color green{0.2f, 0.5f + rng.Range(0.f, 0.12f), 0.22f, 1.f};
-  MeshShapes::AppendColored(*pad, *Mesh::Cylinder(r, 0.02f, 14), green, MeshShapes::Trs({0.f, 0.01f, 0.f}));
+  MeshShapes::AppendColored(*pad, *Mesh::Cylinder(r, 0.02f, 14), green,
+                            MeshShapes::Trs({0.f, 0.01f, 0.f}));
   if (rng.Value() < 0.35f) {
     // Now and then a flower on the pad.
     MeshShapes::AppendColored(*pad, *Mesh::Sphere(0.14f, 8, 6), {1.f, 0.82f, 0.9f, 1.f},
@@ -88,20 +90,26 @@ std::shared_ptr<Mesh> Log(float length) {
 std::shared_ptr<Mesh> Seaweed() {
   auto weed = std::make_shared<Mesh>();
   for (int i = 0; i < 4; ++i)
-    MeshShapes::AppendColored(*weed, *Mesh::Box({1.1f, 0.03f, 0.16f}), {0.3f, 0.36f, 0.12f, 1.f},
-                              MeshShapes::Trs({0.f, 0.01f, 0.f}, {0.f, 45.f * static_cast<float>(i), 0.f}));
+    MeshShapes::AppendColored(
+        *weed, *Mesh::Box({1.1f, 0.03f, 0.16f}), {0.3f, 0.36f, 0.12f, 1.f},
+        MeshShapes::Trs({0.f, 0.01f, 0.f}, {0.f, 45.f * static_cast<float>(i), 0.f}));
   return weed;
 }
 
 std::shared_ptr<Mesh> Gull() {
   auto gull = std::make_shared<Mesh>();
-  const Color white{0.95f, 0.95f, 0.93f, 1.f}, grey{0.55f, 0.58f, 0.62f, 1.f}, beak{1.f, 0.75f, 0.15f, 1.f};
-  MeshShapes::AppendColored(*gull, *Mesh::Sphere(0.5f, 10, 8), white, MeshShapes::Trs({0.f, 0.1f, 0.f}, {}, {0.22f, 0.18f, 0.42f}));
-  MeshShapes::AppendColored(*gull, *Mesh::Sphere(0.5f, 8, 6), white, MeshShapes::Trs({0.f, 0.22f, 0.17f}, {}, {0.13f, 0.13f, 0.14f}));
-  MeshShapes::AppendColored(*gull, *Mesh::Box({0.03f, 0.03f, 0.08f}), beak, MeshShapes::Trs({0.f, 0.21f, 0.27f}));
+  const Color white{0.95f, 0.95f, 0.93f, 1.f}, grey{0.55f, 0.58f, 0.62f, 1.f},
+      beak{1.f, 0.75f, 0.15f, 1.f};
+  MeshShapes::AppendColored(*gull, *Mesh::Sphere(0.5f, 10, 8), white,
+                            MeshShapes::Trs({0.f, 0.1f, 0.f}, {}, {0.22f, 0.18f, 0.42f}));
+  MeshShapes::AppendColored(*gull, *Mesh::Sphere(0.5f, 8, 6), white,
+                            MeshShapes::Trs({0.f, 0.22f, 0.17f}, {}, {0.13f, 0.13f, 0.14f}));
+  MeshShapes::AppendColored(*gull, *Mesh::Box({0.03f, 0.03f, 0.08f}), beak,
+                            MeshShapes::Trs({0.f, 0.21f, 0.27f}));
   for (float side : {-1.f, 1.f})
-    MeshShapes::AppendColored(*gull, *Mesh::Box({0.04f, 0.1f, 0.34f}), grey,
-                              MeshShapes::Trs({side * 0.11f, 0.16f, -0.04f}, {0.f, 0.f, side * 20.f}));
+    MeshShapes::AppendColored(
+        *gull, *Mesh::Box({0.04f, 0.1f, 0.34f}), grey,
+        MeshShapes::Trs({side * 0.11f, 0.16f, -0.04f}, {0.f, 0.f, side * 20.f}));
   return gull;
 }
 
@@ -118,7 +126,8 @@ std::shared_ptr<Mesh> Quadruped(const Beast& b) {
   auto m = std::make_shared<Mesh>();
   const float s = b.length / 2.4f;  // proportions of a horse 2.4 m long
   const auto at = [s](float x, float y, float z) { return glm::vec3(x, y, z) * s; };
-  MeshShapes::AppendColored(*m, *Mesh::Box({0.6f * s, 0.7f * s, 1.5f * s}), b.coat, MeshShapes::Trs(at(0, 1.2f, 0)));
+  MeshShapes::AppendColored(*m, *Mesh::Box({0.6f * s, 0.7f * s, 1.5f * s}), b.coat,
+                            MeshShapes::Trs(at(0, 1.2f, 0)));
   for (float x : {-0.2f, 0.2f})
     for (float z : {-0.6f, 0.6f})
       MeshShapes::AppendColored(*m, *Mesh::Box({0.15f * s, 0.95f * s, 0.15f * s}), b.coat,
@@ -132,15 +141,16 @@ std::shared_ptr<Mesh> Quadruped(const Beast& b) {
                             MeshShapes::Trs(at(0, 1.15f, -0.85f), {-25.f, 0.f, 0.f}));
   if (b.antlers)
     for (float side : {-1.f, 1.f})
-      MeshShapes::AppendColored(*m, *Mesh::Box({0.05f * s, 0.45f * s, 0.05f * s}), {0.85f, 0.8f, 0.7f, 1.f},
-                                MeshShapes::Trs(at(side * 0.15f, 0.85f, 1.45f), {-20.f, 0.f, side * 30.f}));
+      MeshShapes::AppendColored(
+          *m, *Mesh::Box({0.05f * s, 0.45f * s, 0.05f * s}), {0.85f, 0.8f, 0.7f, 1.f},
+          MeshShapes::Trs(at(side * 0.15f, 0.85f, 1.45f), {-20.f, 0.f, side * 30.f}));
   return m;
 }
 
 // ---- What goes where. --------------------------------------------------------------------
 
-void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& terrain, engine::Random& rng,
-                 engine::GameObject* current, engine::GameObject* parent) {
+void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+                 engine::Random& rng, engine::GameObject* current, engine::GameObject* parent) {
   const LocationLook& look = world.look;
   if (look.isIce) return;
   engine::GameObject* floating = e.CreateGameObject("Floating", parent);
@@ -181,12 +191,14 @@ void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& te
     // Held at the waterline rather than resting on the water's collider: lying on it, the
     // contact's friction would outpull the current and nothing would drift.
     body->useGravity = false;
-    body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY;
+    body->constraints = engine::RigidbodyConstraints::FreezeRotation |
+                        engine::RigidbodyConstraints::FreezePositionY;
     auto* ball = thing->AddComponent<engine::SphereCollider>();
     ball->radius = radius;
     ball->center = {0.f, radius + 0.02f, 0.f};
     if (name == "Gull") {
-      thing->transform().localScale = glm::vec3(1.8f);  // seen across the water, not at arm's length
+      thing->transform().localScale =
+          glm::vec3(1.8f);  // seen across the water, not at arm's length
       gulls.push_back(thing);
     }
     ++i;
@@ -198,7 +210,8 @@ void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& te
   }
 }
 
-void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terrain, engine::GameObject* parent) {
+void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+              engine::GameObject* parent) {
   const LocationLook& look = world.look;
   if (engine::GameObject* boat = world.boat.get()) {
     // Only a hint of swell under the angler's feet: the view itself stays steady.
@@ -212,7 +225,8 @@ void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terra
   for (float k = 0.f; k < 30.f; k += 1.5f) {
     const float x = -14.f - k * 0.5f, z = 22.f + k;
     if (terrain.ShoreDistance(x, z) > -4.f) continue;
-    engine::GameObject* boat = MeshChild(e, "MooredBoat", parent, PropBuilder::Boat(), VertexColoured("MooredBoat"));
+    engine::GameObject* boat =
+        MeshChild(e, "MooredBoat", parent, PropBuilder::Boat(), VertexColoured("MooredBoat"));
     // Riding higher than the angler's boat at sea: nothing cuts the lake's water out of its hull.
     boat->transform().localPosition = {x, 0.14f, z};
     boat->transform().SetLocalEulerAngles({0.f, 70.f, 0.f});
@@ -224,13 +238,16 @@ void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terra
   }
 }
 
-void AddAnimals(engine::Engine& e, const World& world, const TerrainBuilder& terrain, engine::Random& rng,
-                engine::GameObject* parent) {
+void AddAnimals(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+                engine::Random& rng, engine::GameObject* parent) {
   const LocationLook& look = world.look;
   if (!look.hasShore) return;
-  const Beast beast = look.id == LocationLook::kForest  ? Beast{"Deer", 1.7f, {0.6f, 0.4f, 0.24f, 1.f}, {0.45f, 0.3f, 0.18f, 1.f}, true}
-                      : look.id == LocationLook::kWinter ? Beast{"Elk", 2.6f, {0.36f, 0.27f, 0.2f, 1.f}, {0.24f, 0.18f, 0.13f, 1.f}, true}
-                                                         : Beast{"Horse", 2.4f, {0.5f, 0.3f, 0.16f, 1.f}, {0.15f, 0.1f, 0.07f, 1.f}, false};
+  const Beast beast =
+      look.id == LocationLook::kForest
+          ? Beast{"Deer", 1.7f, {0.6f, 0.4f, 0.24f, 1.f}, {0.45f, 0.3f, 0.18f, 1.f}, true}
+      : look.id == LocationLook::kWinter
+          ? Beast{"Elk", 2.6f, {0.36f, 0.27f, 0.2f, 1.f}, {0.24f, 0.18f, 0.13f, 1.f}, true}
+          : Beast{"Horse", 2.4f, {0.5f, 0.3f, 0.16f, 1.f}, {0.15f, 0.1f, 0.07f, 1.f}, false};
   engine::GameObject* animals = e.CreateGameObject("Animals", parent);
   auto material = VertexColoured(beast.name);
   auto mesh = Quadruped(beast);
@@ -247,10 +264,11 @@ void AddAnimals(engine::Engine& e, const World& world, const TerrainBuilder& ter
     if (shore < 3.f || shore > 20.f * reach) continue;
     const float d = 1.2f;
     const float slope = std::hypot(terrain.Height(x + d, z) - terrain.Height(x - d, z),
-                                   terrain.Height(x, z + d) - terrain.Height(x, z - d)) / (2.f * d);
+                                   terrain.Height(x, z + d) - terrain.Height(x, z - d)) /
+                        (2.f * d);
     if (slope > 0.45f) continue;
-    engine::GameObject* animal =
-        MeshChild(e, std::string(beast.name) + std::to_string(herd.size()), animals, mesh, material);
+    engine::GameObject* animal = MeshChild(e, std::string(beast.name) + std::to_string(herd.size()),
+                                           animals, mesh, material);
     animal->transform().localPosition = {x, terrain.Height(x, z) - 0.05f, z};
     animal->transform().SetLocalEulerAngles({0.f, rng.Range(0.f, 360.f), 0.f});
     herd.push_back(animal);
@@ -265,7 +283,8 @@ void RandomiseIslands(const World& world) {
   engine::Transform* islands = props ? props->transform().Find("Islands") : nullptr;
   if (!islands) return;
   auto* shuffle = islands->gameObject().AddComponent<RandomizeIslands>();
-  for (engine::Transform* island : islands->children()) shuffle->islands.push_back(&island->gameObject());
+  for (engine::Transform* island : islands->children())
+    shuffle->islands.push_back(&island->gameObject());
   // The sea keeps most of its skyline; the lake's single island is there two visits in three.
   shuffle->chance = world.look.hasShore ? 0.67f : 0.75f;
 }
@@ -281,7 +300,8 @@ void ScaleAimMarker(engine::Engine& e) {
 
 }  // namespace
 
-void Dressing::DressGame(engine::Engine& e, const World& world, std::uint32_t seed, engine::GameObject* current) {
+void Dressing::DressGame(engine::Engine& e, const World& world, std::uint32_t seed,
+                         engine::GameObject* current) {
   engine::GameObject* root = world.root.get();
   if (!root) return;
   const TerrainBuilder terrain(world.look, seed);

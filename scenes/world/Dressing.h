@@ -28,7 +28,8 @@ struct World;
 
 class Dressing {
  public:
-  static void DressGame(engine::Engine& engine, const World& world, std::uint32_t seed, engine::GameObject* current);
+  static void DressGame(engine::Engine& engine, const World& world, std::uint32_t seed,
+                        engine::GameObject* current);
 };
 
 }  // namespace scenes

@@ -48,26 +48,26 @@ struct LocationLook {
   glm::vec3 lightDirection{0.3f, -0.8f, 0.5f};
 
   // Water.
-  engine::Color waterColor;   // the body of the water; alpha is how much shows through
-  engine::Color waterCrest;   // wave tops
-  bool isIce = false;         // frozen: a still, almost opaque sheet with cracks
-  float waveHeight = 0.05f;   // metres, crest above rest
-  float waveLength = 9.f;     // metres
-  float waveSpeed = 0.6f;     // metres per second
+  engine::Color waterColor;  // the body of the water; alpha is how much shows through
+  engine::Color waterCrest;  // wave tops
+  bool isIce = false;        // frozen: a still, almost opaque sheet with cracks
+  float waveHeight = 0.05f;  // metres, crest above rest
+  float waveLength = 9.f;    // metres
+  float waveSpeed = 0.6f;    // metres per second
 
   // Ground.
   TerrainPalette palette;
-  float lakeRadius = 60;   // metres; the angler stands on the near shore
-  float hillHeight = 25;   // metres, the tallest hills around
-  bool hasShore = true;    // false: open sea all around, islands in the distance
+  float lakeRadius = 60;  // metres; the angler stands on the near shore
+  float hillHeight = 25;  // metres, the tallest hills around
+  bool hasShore = true;   // false: open sea all around, islands in the distance
 
   // What grows and lies about.
   TreeKind trees = TreeKind::Deciduous;
   float treeDensity = 0.5f;  // 0 bare .. 1 dense
   int rockCount = 25;
   bool hasReeds = true;
-  int islandCount = 0;     // distant islands (sea) or small ones in the lake
-  bool hasBoat = false;    // the angler fishes from a boat
+  int islandCount = 0;   // distant islands (sea) or small ones in the lake
+  bool hasBoat = false;  // the angler fishes from a boat
 
   // Which precipitation the location gets (the weather component chooses when).
   WeatherKind weather = WeatherKind::Rain;

@@ -36,8 +36,9 @@ class MeshShapes {
   // A flat shape seen from both sides: a fan from points[0] over the outline points[1..],
   // in the plane spanned by `u` and `v` (3D directions), with both windings so no side is
   // culled. The outline must be star-shaped around points[0].
-  static void AddFin(engine::Mesh& mesh, const std::vector<glm::vec2>& points, const glm::vec3& origin,
-                     const glm::vec3& u, const glm::vec3& v, const engine::Color& color);
+  static void AddFin(engine::Mesh& mesh, const std::vector<glm::vec2>& points,
+                     const glm::vec3& origin, const glm::vec3& u, const glm::vec3& v,
+                     const engine::Color& color);
 
   // A surface of revolution about +Y. Each profile point is (radius, height, colour), listed
   // from the bottom up; a point repeated with another colour gives a crisp colour border.
@@ -46,14 +47,15 @@ class MeshShapes {
     float y;
     engine::Color color;
   };
-  static std::shared_ptr<engine::Mesh> Lathe(const std::vector<ProfilePoint>& profile, int segments);
+  static std::shared_ptr<engine::Mesh> Lathe(const std::vector<ProfilePoint>& profile,
+                                             int segments);
 
   // A flat annulus in the XZ plane facing +Y.
   static std::shared_ptr<engine::Mesh> Ring(float innerRadius, float outerRadius, int segments);
 
   // A triangle strip along a polyline in the XZ plane at height y, facing +Y (ice cracks).
-  static void AddStrip(engine::Mesh& mesh, const std::vector<glm::vec2>& points, float width, float y,
-                       const engine::Color& color);
+  static void AddStrip(engine::Mesh& mesh, const std::vector<glm::vec2>& points, float width,
+                       float y, const engine::Color& color);
 
   // Adds triangle (a, b, c), turned so that its front faces `outward`.
   static void AddTriangle(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
@@ -63,8 +65,8 @@ class MeshShapes {
   static void Paint(engine::Mesh& mesh,
                     const std::function<engine::Color(const glm::vec3&, const glm::vec3&)>& color);
   // A copy of `mesh` in a single colour, moved by `transform`, appended to `into`.
-  static void AppendColored(engine::Mesh& into, const engine::Mesh& mesh, const engine::Color& color,
-                            const glm::mat4& transform);
+  static void AppendColored(engine::Mesh& into, const engine::Mesh& mesh,
+                            const engine::Color& color, const glm::mat4& transform);
 
   // Volume enclosed by the mesh's closed parts (double-sided flat parts cancel out).
   static float EnclosedVolume(const engine::Mesh& mesh);

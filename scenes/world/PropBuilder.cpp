@@ -25,7 +25,8 @@ using engine::Color;
 using engine::Mesh;
 
 Color Scale(const Color& c, float f) {
-  return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f), std::clamp(c.b * f, 0.f, 1.f), c.a};
+  return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f),
+          std::clamp(c.b * f, 0.f, 1.f), c.a};
 }
 Color Mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 
@@ -56,12 +57,15 @@ void AddPart(Mesh& into, const Mesh& part, const glm::mat4& m,
 }
 
 // Light from above, shade beneath: cheap stand-in for the crown's self-shadowing.
-std::function<Color(const glm::vec3&, const glm::vec3&)> Shaded(const Color& c, float depth = 0.35f) {
-  return [c, depth](const glm::vec3&, const glm::vec3& n) { return Scale(c, 1.f - depth * (0.5f - 0.5f * n.y)); };
+std::function<Color(const glm::vec3&, const glm::vec3&)> Shaded(const Color& c,
+                                                                float depth = 0.35f) {
+  return [c, depth](const glm::vec3&, const glm::vec3& n) {
+    return Scale(c, 1.f - depth * (0.5f - 0.5f * n.y));
+  };
 }
 
-glm::mat4 StandingAt(const glm::vec3& base, float width, float height, float yaw = 0, float tiltX = 0,
-                     float tiltZ = 0) {
+glm::mat4 StandingAt(const glm::vec3& base, float width, float height, float yaw = 0,
+                     float tiltX = 0, float tiltZ = 0) {
   // The unit parts are centred on their middle; lift them so that they stand on `base`.
   const glm::mat4 place = MeshShapes::Trs(base, {tiltX, yaw, tiltZ});
   return place * MeshShapes::Trs({0.f, height * 0.5f, 0.f}, {0, 0, 0}, {width, height, width});
@@ -82,7 +86,9 @@ void AddPine(Mesh& into, const glm::vec3& base, float h, engine::Random& rng, bo
     const float y0 = (0.18f + 0.19f * static_cast<float>(i)) * h;
     const float tierHeight = (0.4f - 0.05f * static_cast<float>(i)) * h;
     const float radius = (0.3f - 0.055f * static_cast<float>(i)) * h;
-    AddPart(into, *p.cone7, StandingAt(base + glm::vec3(0, y0, 0), radius, tierHeight, yaw + 25.f * static_cast<float>(i)),
+    AddPart(into, *p.cone7,
+            StandingAt(base + glm::vec3(0, y0, 0), radius, tierHeight,
+                       yaw + 25.f * static_cast<float>(i)),
             [=](const glm::vec3& pos, const glm::vec3& n) {
               const float up = std::clamp((pos.y - base.y - y0) / tierHeight, 0.f, 1.f);
               Color c = Scale(green, 0.75f + 0.35f * up + 0.1f * t);
@@ -93,18 +99,22 @@ void AddPine(Mesh& into, const glm::vec3& base, float h, engine::Random& rng, bo
   }
 }
 
-void AddBroadleaf(Mesh& into, const glm::vec3& base, float h, engine::Random& rng, const LocationLook& look) {
+void AddBroadleaf(Mesh& into, const glm::vec3& base, float h, engine::Random& rng,
+                  const LocationLook& look) {
   const Parts& p = SharedParts();
   const bool birch = look.id != LocationLook::kForest && rng.Value() < 0.3f;
-  AddPart(into, *p.trunk, StandingAt(base, 0.06f * h, 0.7f * h, rng.Range(0.f, 360.f)), Shaded(birch ? kBirchBark : kBark, 0.2f));
-  const Color leaves = Mix(Color{0.2f, 0.42f, 0.14f, 1}, Color{0.38f, 0.56f, 0.18f, 1}, rng.Value());
+  AddPart(into, *p.trunk, StandingAt(base, 0.06f * h, 0.7f * h, rng.Range(0.f, 360.f)),
+          Shaded(birch ? kBirchBark : kBark, 0.2f));
+  const Color leaves =
+      Mix(Color{0.2f, 0.42f, 0.14f, 1}, Color{0.38f, 0.56f, 0.18f, 1}, rng.Value());
   const int blobs = 3;
   for (int i = 0; i < blobs; ++i) {
     const float a = rng.Range(0.f, glm::two_pi<float>());
     const float off = i == 0 ? 0.f : 0.14f * h;
     const float r = (i == 0 ? 0.3f : 0.22f) * h * rng.Range(0.85f, 1.1f);
-    const glm::vec3 c = base + glm::vec3(off * std::cos(a), (i == 0 ? 0.66f : 0.55f + 0.12f * rng.Value()) * h,
-                                         off * std::sin(a));
+    const glm::vec3 c =
+        base + glm::vec3(off * std::cos(a), (i == 0 ? 0.66f : 0.55f + 0.12f * rng.Value()) * h,
+                         off * std::sin(a));
     AddPart(into, *p.ball, MeshShapes::Trs(c, {0, rng.Range(0.f, 360.f), 0}, {r, r * 0.82f, r}),
             Shaded(Scale(leaves, rng.Range(0.9f, 1.1f)), 0.45f));
   }
@@ -124,7 +134,8 @@ bool ClearOfAngler(float x, float z, float margin) {
 }
 
 engine::GameObject* MeshObject(engine::Engine& engine, const char* name, engine::GameObject* parent,
-                               std::shared_ptr<Mesh> mesh, const std::shared_ptr<engine::Material>& material) {
+                               std::shared_ptr<Mesh> mesh,
+                               const std::shared_ptr<engine::Material>& material) {
   engine::GameObject* o = engine.CreateGameObject(name, parent);
   auto* r = o->AddComponent<engine::MeshRenderer>();
   mesh->name = name;
@@ -146,7 +157,9 @@ struct BoatLines {
     const float t = (z - kWidest) / (kBow - kWidest);
     return 0.86f * std::sqrt(std::max(0.f, 1.f - t * t));
   }
-  static float Sheer(float z) { return 0.42f + 0.16f * std::pow((z - kStern) / (kBow - kStern), 2.5f); }
+  static float Sheer(float z) {
+    return 0.42f + 0.16f * std::pow((z - kStern) / (kBow - kStern), 2.5f);
+  }
   static float Keel(float z) {
     const float t = std::max(0.f, (z - 0.8f) / (kBow - 0.8f));
     return -0.32f + 0.62f * t * t;
@@ -154,8 +167,10 @@ struct BoatLines {
   // Point k (port gunwale 0 .. keel .. starboard gunwale kAround) of station st, `inset`
   // inside the outer skin.
   static glm::vec3 Point(int st, int k, float inset) {
-    const float z = kStern + (kBow - kStern) * static_cast<float>(st) / static_cast<float>(kStations);
-    const float phi = glm::pi<float>() * (static_cast<float>(k) / static_cast<float>(kAround) - 0.5f);
+    const float z =
+        kStern + (kBow - kStern) * static_cast<float>(st) / static_cast<float>(kStations);
+    const float phi =
+        glm::pi<float>() * (static_cast<float>(k) / static_cast<float>(kAround) - 0.5f);
     const float w = std::max(0.f, HalfWidth(z) - inset);
     const float top = Sheer(z), low = Keel(z) + inset;
     const float c = std::cos(phi);
@@ -172,8 +187,8 @@ struct BoatLines {
 
 }  // namespace
 
-void PropBuilder::AddTree(Mesh& into, TreeKind kind, const glm::vec3& base, float height, engine::Random& rng,
-                          const LocationLook& look) {
+void PropBuilder::AddTree(Mesh& into, TreeKind kind, const glm::vec3& base, float height,
+                          engine::Random& rng, const LocationLook& look) {
   switch (kind) {
     case TreeKind::Deciduous: AddBroadleaf(into, base, height, rng, look); break;
     case TreeKind::Pine: AddPine(into, base, height, rng, false); break;
@@ -185,19 +200,25 @@ void PropBuilder::AddTree(Mesh& into, TreeKind kind, const glm::vec3& base, floa
   }
 }
 
-void PropBuilder::AddRock(Mesh& into, const glm::vec3& base, float size, engine::Random& rng, const LocationLook& look) {
+void PropBuilder::AddRock(Mesh& into, const glm::vec3& base, float size, engine::Random& rng,
+                          const LocationLook& look) {
   const Parts& p = SharedParts();
   Mesh rock = *p.rock;
   rock.uvs.clear();
   // Knock the ball about so that no two boulders are alike.
   const WorldNoise bumps(static_cast<std::uint32_t>(rng.Range(1, 1 << 30)));
-  for (glm::vec3& v : rock.positions) v *= 1.f + 0.28f * bumps.Value(v.x * 1.7f + v.y * 0.9f, v.z * 1.7f - v.y * 0.9f);
+  for (glm::vec3& v : rock.positions)
+    v *= 1.f + 0.28f * bumps.Value(v.x * 1.7f + v.y * 0.9f, v.z * 1.7f - v.y * 0.9f);
   const float r = size * 0.5f;
-  const glm::mat4 m = MeshShapes::Trs(base + glm::vec3(0, r * 0.15f, 0), {rng.Range(-10.f, 10.f), rng.Range(0.f, 360.f), 0},
-                                      {r * rng.Range(0.9f, 1.3f), r * rng.Range(0.5f, 0.75f), r * rng.Range(0.8f, 1.1f)});
+  const glm::mat4 m = MeshShapes::Trs(
+      base + glm::vec3(0, r * 0.15f, 0), {rng.Range(-10.f, 10.f), rng.Range(0.f, 360.f), 0},
+      {r * rng.Range(0.9f, 1.3f), r * rng.Range(0.5f, 0.75f), r * rng.Range(0.8f, 1.1f)});
   const Color stone = Scale(look.palette.rock, rng.Range(0.85f, 1.15f));
-  const Color moss = look.id == LocationLook::kWinter ? look.palette.snow : Mix(look.palette.grass, look.palette.forestFloor, 0.5f);
-  const float mossAmount = look.id == LocationLook::kWinter ? 0.95f : (look.id == LocationLook::kForest ? 0.7f : 0.25f);
+  const Color moss = look.id == LocationLook::kWinter
+                         ? look.palette.snow
+                         : Mix(look.palette.grass, look.palette.forestFloor, 0.5f);
+  const float mossAmount =
+      look.id == LocationLook::kWinter ? 0.95f : (look.id == LocationLook::kForest ? 0.7f : 0.25f);
   Mesh placed;
   placed.Append(rock, m);
   placed.RecalculateNormals();
@@ -210,7 +231,8 @@ void PropBuilder::AddRock(Mesh& into, const glm::vec3& base, float size, engine:
   into.Append(placed);
 }
 
-void PropBuilder::AddReeds(Mesh& into, const glm::vec3& base, engine::Random& rng, const LocationLook& look) {
+void PropBuilder::AddReeds(Mesh& into, const glm::vec3& base, engine::Random& rng,
+                           const LocationLook& look) {
   const Parts& p = SharedParts();
   const bool dry = look.isIce;
   const Color stem = dry ? Color{0.7f, 0.62f, 0.42f, 1} : Color{0.36f, 0.5f, 0.2f, 1};
@@ -230,39 +252,50 @@ void PropBuilder::AddReeds(Mesh& into, const glm::vec3& base, engine::Random& rn
             });
     if (!dry && rng.Value() < 0.35f) {
       const glm::mat4 tilt = MeshShapes::Trs(foot, {tiltX, 0, tiltZ});
-      AddPart(into, *p.head, tilt * MeshShapes::Trs({0, (h + 0.3f) * 0.78f, 0}, {0, 0, 0}, {0.05f, 0.22f, 0.05f}),
+      AddPart(into, *p.head,
+              tilt * MeshShapes::Trs({0, (h + 0.3f) * 0.78f, 0}, {0, 0, 0}, {0.05f, 0.22f, 0.05f}),
               Shaded(cattail, 0.2f));
     }
   }
 }
 
-std::shared_ptr<Mesh> PropBuilder::Island(float radius, float height, float bedDepth, engine::Random& rng,
-                                          const LocationLook& look) {
+std::shared_ptr<Mesh> PropBuilder::Island(float radius, float height, float bedDepth,
+                                          engine::Random& rng, const LocationLook& look) {
   const int rings = 7, segments = 18;
   const WorldNoise noise(static_cast<std::uint32_t>(rng.Range(1, 1 << 30)));
   auto m = std::make_shared<Mesh>();
   // Rings from the top down to a skirt well under the water, so no gap shows at the bed.
-  const auto ringRadius = [&](int k) { return k == rings ? radius * 1.35f : radius * 1.12f * static_cast<float>(k) / static_cast<float>(rings - 1); };
+  const auto ringRadius = [&](int k) {
+    return k == rings ? radius * 1.35f
+                      : radius * 1.12f * static_cast<float>(k) / static_cast<float>(rings - 1);
+  };
   const auto heightAt = [&](float r, float a) {
-    const float wobble = 1.f + 0.18f * noise.Value(2.f * std::cos(a) + 5.f, 2.f * std::sin(a) + 5.f);
+    const float wobble =
+        1.f + 0.18f * noise.Value(2.f * std::cos(a) + 5.f, 2.f * std::sin(a) + 5.f);
     const float u = r / (radius * wobble);
     if (u >= 1.f) return -std::min(-bedDepth, 0.4f + (u - 1.f) * 12.f);
-    return height * std::pow(1.f - u * u, 0.8f) * (0.85f + 0.15f * noise.Value(r / 6.f, a * 2.f)) - 0.3f * u;
+    return height * std::pow(1.f - u * u, 0.8f) * (0.85f + 0.15f * noise.Value(r / 6.f, a * 2.f)) -
+           0.3f * u;
   };
   m->positions.emplace_back(0.f, heightAt(0.f, 0.f), 0.f);
   for (int k = 1; k <= rings; ++k)
     for (int s = 0; s < segments; ++s) {
       const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
       const float r = ringRadius(k);
-      m->positions.emplace_back(r * std::cos(a), k == rings ? bedDepth : heightAt(r, a), r * std::sin(a));
+      m->positions.emplace_back(r * std::cos(a), k == rings ? bedDepth : heightAt(r, a),
+                                r * std::sin(a));
     }
   const auto at = [&](int k, int s) {
-    return k == 0 ? 0u : static_cast<std::uint32_t>(1 + (k - 1) * segments + ((s % segments) + segments) % segments);
+    return k == 0 ? 0u
+                  : static_cast<std::uint32_t>(1 + (k - 1) * segments +
+                                               ((s % segments) + segments) % segments);
   };
-  for (int s = 0; s < segments; ++s) MeshShapes::AddTriangle(*m, at(0, 0), at(1, s), at(1, s + 1), {0, 1, 0});
+  for (int s = 0; s < segments; ++s)
+    MeshShapes::AddTriangle(*m, at(0, 0), at(1, s), at(1, s + 1), {0, 1, 0});
   for (int k = 1; k < rings; ++k)
     for (int s = 0; s < segments; ++s) {
-      const glm::vec3 out = glm::normalize(m->positions[at(k, s)] * glm::vec3(1, 0, 1)) + glm::vec3(0, 1, 0);
+      const glm::vec3 out =
+          glm::normalize(m->positions[at(k, s)] * glm::vec3(1, 0, 1)) + glm::vec3(0, 1, 0);
       MeshShapes::AddTriangle(*m, at(k, s), at(k + 1, s), at(k + 1, s + 1), out);
       MeshShapes::AddTriangle(*m, at(k, s), at(k + 1, s + 1), at(k, s + 1), out);
     }
@@ -282,9 +315,11 @@ std::shared_ptr<Mesh> PropBuilder::Island(float radius, float height, float bedD
     const float r = glm::length(d);
     const float y = heightAt(r, std::atan2(d.y, d.x)) - 0.2f;
     if (y < 1.f) continue;
-    const TreeKind kind = look.trees == TreeKind::SnowyPine ? TreeKind::SnowyPine
-                                                          : (rng.Value() < 0.5f ? TreeKind::Pine : TreeKind::Deciduous);
-    AddTree(*m, kind, {d.x, y, d.y}, rng.Range(5.f, 9.f) * std::clamp(radius / 20.f, 0.8f, 1.6f), rng, look);
+    const TreeKind kind = look.trees == TreeKind::SnowyPine
+                              ? TreeKind::SnowyPine
+                              : (rng.Value() < 0.5f ? TreeKind::Pine : TreeKind::Deciduous);
+    AddTree(*m, kind, {d.x, y, d.y}, rng.Range(5.f, 9.f) * std::clamp(radius / 20.f, 0.8f, 1.6f),
+            rng, look);
   }
   m->MarkChanged();
   return m;
@@ -295,7 +330,8 @@ std::vector<glm::vec2> PropBuilder::BoatWaterline() {
   const int steps = 24;
   std::vector<glm::vec2> right, out;
   for (int i = 0; i <= steps; ++i) {
-    const float z = BoatLines::kStern + (BoatLines::kBow - BoatLines::kStern) * static_cast<float>(i) / steps;
+    const float z =
+        BoatLines::kStern + (BoatLines::kBow - BoatLines::kStern) * static_cast<float>(i) / steps;
     const float w = BoatLines::WaterlineHalfWidth(z);
     if (w <= 0 && i > 0) break;
     right.emplace_back(w, z);
@@ -310,7 +346,8 @@ std::shared_ptr<Mesh> PropBuilder::Boat() {
   auto hull = std::make_shared<Mesh>();
   const float stern = BoatLines::kStern;
   const int stations = BoatLines::kStations, around = BoatLines::kAround;
-  const Color paint{0.93f, 0.93f, 0.9f, 1}, stripe{0.12f, 0.3f, 0.58f, 1}, bottom{0.62f, 0.18f, 0.14f, 1};
+  const Color paint{0.93f, 0.93f, 0.9f, 1}, stripe{0.12f, 0.3f, 0.58f, 1},
+      bottom{0.62f, 0.18f, 0.14f, 1};
   const Color wood{0.62f, 0.45f, 0.28f, 1}, darkWood{0.45f, 0.31f, 0.19f, 1};
   const auto halfWidth = BoatLines::HalfWidth;
   const auto sheer = BoatLines::Sheer;
@@ -321,16 +358,21 @@ std::shared_ptr<Mesh> PropBuilder::Boat() {
     const float inset = skin == 0 ? 0.f : 0.04f;
     for (int st = 0; st <= stations; ++st)
       for (int k = 0; k <= around; ++k) part.positions.push_back(point(st, k, inset));
-    const auto idx = [&](int st, int k) { return static_cast<std::uint32_t>(st * (around + 1) + k); };
+    const auto idx = [&](int st, int k) {
+      return static_cast<std::uint32_t>(st * (around + 1) + k);
+    };
     for (int st = 0; st < stations; ++st)
       for (int k = 0; k < around; ++k) {
-        const std::uint32_t a = idx(st, k), b = idx(st + 1, k), c = idx(st + 1, k + 1), d = idx(st, k + 1);
+        const std::uint32_t a = idx(st, k), b = idx(st + 1, k), c = idx(st + 1, k + 1),
+                            d = idx(st, k + 1);
         const glm::vec3 mid = (part.positions[a] + part.positions[c]) * 0.5f;
         glm::vec3 out = mid - glm::vec3(0.f, 0.5f, mid.z);
         if (st == stations - 1) out.z += 0.5f;
         if (skin == 1) out = -out;
-        for (auto [p, q, r] : {std::array<std::uint32_t, 3>{a, b, c}, std::array<std::uint32_t, 3>{a, c, d}}) {
-          const glm::vec3 n = glm::cross(part.positions[q] - part.positions[p], part.positions[r] - part.positions[p]);
+        for (auto [p, q, r] :
+             {std::array<std::uint32_t, 3>{a, b, c}, std::array<std::uint32_t, 3>{a, c, d}}) {
+          const glm::vec3 n = glm::cross(part.positions[q] - part.positions[p],
+                                         part.positions[r] - part.positions[p]);
           if (glm::length(n) > 1e-7f) MeshShapes::AddTriangle(part, p, q, r, out);
         }
       }
@@ -346,7 +388,8 @@ std::shared_ptr<Mesh> PropBuilder::Boat() {
   for (int st = 0; st < stations; ++st)
     for (int side = 0; side < 2; ++side) {
       const int k = side == 0 ? 0 : around;
-      const glm::vec3 o0 = point(st, k, 0), o1 = point(st + 1, k, 0), i0 = point(st, k, 0.04f), i1 = point(st + 1, k, 0.04f);
+      const glm::vec3 o0 = point(st, k, 0), o1 = point(st + 1, k, 0), i0 = point(st, k, 0.04f),
+                      i1 = point(st + 1, k, 0.04f);
       Mesh strip;
       strip.positions = {o0, o1, i1, i0};
       MeshShapes::AddTriangle(strip, 0, 1, 2, {0, 1, 0});
@@ -366,7 +409,8 @@ std::shared_ptr<Mesh> PropBuilder::Boat() {
       panel.positions.push_back(p);
     }
     const glm::vec3 out(0, 0, face == 0 ? -1.f : 1.f);
-    for (std::uint32_t k = 1; k <= static_cast<std::uint32_t>(around); ++k) MeshShapes::AddTriangle(panel, 0, k, k + 1, out);
+    for (std::uint32_t k = 1; k <= static_cast<std::uint32_t>(around); ++k)
+      MeshShapes::AddTriangle(panel, 0, k, k + 1, out);
     // The top edge of the panel.
     MeshShapes::AddTriangle(panel, 0, static_cast<std::uint32_t>(around + 1), 1, out);
     panel.normals.assign(panel.positions.size(), out);
@@ -375,24 +419,28 @@ std::shared_ptr<Mesh> PropBuilder::Boat() {
   }
   // Floor boards, two thwarts and a pair of oars along the sides.
   const auto box = Mesh::Box({1.f, 1.f, 1.f});
-  MeshShapes::AppendColored(*hull, *box, darkWood, MeshShapes::Trs({0, kBoatFloor - 0.02f, -0.3f}, {}, {0.8f, 0.04f, 3.6f}));
+  MeshShapes::AppendColored(
+      *hull, *box, darkWood,
+      MeshShapes::Trs({0, kBoatFloor - 0.02f, -0.3f}, {}, {0.8f, 0.04f, 3.6f}));
   for (float z : {-1.9f, 1.1f}) {
     const float w = 2.f * halfWidth(z) - 0.06f;
-    MeshShapes::AppendColored(*hull, *box, wood, MeshShapes::Trs({0, sheer(z) - 0.16f, z}, {}, {w, 0.05f, 0.32f}));
+    MeshShapes::AppendColored(*hull, *box, wood,
+                              MeshShapes::Trs({0, sheer(z) - 0.16f, z}, {}, {w, 0.05f, 0.32f}));
   }
   const auto shaft = Mesh::Cylinder(0.025f, 2.3f, 5);
   for (float side : {-1.f, 1.f}) {
     const glm::mat4 along = MeshShapes::Trs({side * 0.62f, 0.34f, -0.6f}, {90.f, 0, 0});
     MeshShapes::AppendColored(*hull, *shaft, wood, along);
-    MeshShapes::AppendColored(*hull, *box, wood, along * MeshShapes::Trs({0, -1.3f, 0}, {}, {0.15f, 0.45f, 0.02f}));
+    MeshShapes::AppendColored(*hull, *box, wood,
+                              along * MeshShapes::Trs({0, -1.3f, 0}, {}, {0.15f, 0.45f, 0.02f}));
   }
   hull->name = "Boat";
   hull->MarkChanged();
   return hull;
 }
 
-engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuilder& terrain, std::uint32_t seed,
-                                       engine::GameObject* parent) {
+engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuilder& terrain,
+                                       std::uint32_t seed, engine::GameObject* parent) {
   const LocationLook& look = terrain.look();
   engine::GameObject* props = engine.CreateGameObject("Props", parent);
   auto material = engine::Material::Create(engine::Material::kStandard, engine::colors::white);
@@ -411,7 +459,9 @@ engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuil
       const float dist = look.lakeRadius + 6.f + 190.f * std::pow(rng.Value(), 1.8f);
       const float x = terrain.lakeCenter().x + dist * std::cos(angle);
       const float z = terrain.lakeCenter().y + dist * std::sin(angle);
-      if (std::abs(x) > terrain.halfWidth() - 5 || z < terrain.nearZ() + 5 || z > terrain.farZ() - 5) continue;
+      if (std::abs(x) > terrain.halfWidth() - 5 || z < terrain.nearZ() + 5 ||
+          z > terrain.farZ() - 5)
+        continue;
       if (!ClearOfAngler(x, z, 2.f) || terrain.ShoreDistance(x, z) < 5.f) continue;
       if (Slope(terrain, x, z) > 0.55f) continue;
       if (rng.Value() > 0.15f + 0.85f * terrain.WoodlandMask(x, z)) continue;
@@ -435,7 +485,8 @@ engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuil
       if (!ClearOfAngler(x, z, 0.f)) continue;
       const float s = terrain.ShoreDistance(x, z);
       if (shore ? (s < -3.f || s > 5.f) : s < 6.f) continue;
-      AddRock(*rocks, {x, terrain.Height(x, z), z}, shore ? rng.Range(0.6f, 1.8f) : rng.Range(0.8f, 3.f), rng, look);
+      AddRock(*rocks, {x, terrain.Height(x, z), z},
+              shore ? rng.Range(0.6f, 1.8f) : rng.Range(0.8f, 3.f), rng, look);
       ++i;
     }
     // A couple the angler can see close by, on the bank to either side.
@@ -474,9 +525,10 @@ engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuil
         height = rng.Range(1.8f, 3.f);
       } else {
         // Spread across the view ahead and to the sides, far out.
-        const float a = glm::radians(-60.f + 120.f * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
-                                                 static_cast<float>(look.islandCount)) +
-                        glm::half_pi<float>();
+        const float a =
+            glm::radians(-60.f + 120.f * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
+                                     static_cast<float>(look.islandCount)) +
+            glm::half_pi<float>();
         const float dist = rng.Range(170.f, 340.f);
         at = {dist * std::cos(a), 0.f, dist * std::sin(a)};
         radius = rng.Range(22.f, 55.f);
@@ -486,12 +538,14 @@ engine::GameObject* PropBuilder::Build(engine::Engine& engine, const TerrainBuil
       auto mesh = Island(radius, height, bed, rng, look);
       engine::GameObject* island = MeshObject(engine, "Island", islands, mesh, material);
       island->transform().localPosition = at;
-      island->transform().localRotation = glm::angleAxis(rng.Range(0.f, glm::two_pi<float>()), glm::vec3(0, 1, 0));
+      island->transform().localRotation =
+          glm::angleAxis(rng.Range(0.f, glm::two_pi<float>()), glm::vec3(0, 1, 0));
     }
   }
 
   if (look.hasBoat) {
-    auto boatMaterial = engine::Material::Create(engine::Material::kStandard, engine::colors::white);
+    auto boatMaterial =
+        engine::Material::Create(engine::Material::kStandard, engine::colors::white);
     boatMaterial->name = "Boat";
     boatMaterial->smoothness = 0.35f;
     engine::GameObject* boat = engine.CreateGameObject("Boat", props);

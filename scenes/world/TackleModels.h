@@ -34,13 +34,16 @@ class TackleModels {
 
   // "Rod_<id>" with its "LineAnchor" child at the tip; the anchor carries a kinematic body for
   // the reel-in spring to pull towards.
-  static engine::GameObject* MakeRod(engine::Engine& engine, int rodId, engine::GameObject* parent = nullptr);
+  static engine::GameObject* MakeRod(engine::Engine& engine, int rodId,
+                                     engine::GameObject* parent = nullptr);
   // "Bobber_<id>"; the rig adds its body, collider and tag.
-  static engine::GameObject* MakeBobber(engine::Engine& engine, int bobberId, engine::GameObject* parent = nullptr);
+  static engine::GameObject* MakeBobber(engine::Engine& engine, int bobberId,
+                                        engine::GameObject* parent = nullptr);
   // Gives an existing bobber object (the match's, with its body and effects) this float's look.
   static void DressBobber(engine::GameObject& bobber, int bobberId);
   // "AimMarker": a ring a hand's breadth above y = 0, so that waves do not cover it.
-  static engine::GameObject* MakeAimMarker(engine::Engine& engine, engine::GameObject* parent = nullptr);
+  static engine::GameObject* MakeAimMarker(engine::Engine& engine,
+                                           engine::GameObject* parent = nullptr);
 };
 
 }  // namespace scenes

@@ -23,8 +23,8 @@ engine::Color Mix(const engine::Color& a, const engine::Color& b, float t) {
 }
 
 engine::Color Shade(const engine::Color& c, float factor) {
-  return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f), std::clamp(c.b * factor, 0.f, 1.f),
-          c.a};
+  return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f),
+          std::clamp(c.b * factor, 0.f, 1.f), c.a};
 }
 
 }  // namespace
@@ -41,10 +41,12 @@ float TerrainBuilder::farZ() const { return look_.hasShore ? 460.f : 640.f; }
 
 float TerrainBuilder::ShoreRadius(float angle) const {
   // Noise sampled around a circle is periodic, so the shoreline closes on itself.
-  const float wobble = 0.13f * noise_.Value(2.2f * std::cos(angle) + 40.f, 2.2f * std::sin(angle) + 40.f) +
-                       0.05f * noise_.Value(5.f * std::cos(angle) - 20.f, 5.f * std::sin(angle) - 20.f);
+  const float wobble =
+      0.13f * noise_.Value(2.2f * std::cos(angle) + 40.f, 2.2f * std::sin(angle) + 40.f) +
+      0.05f * noise_.Value(5.f * std::cos(angle) - 20.f, 5.f * std::sin(angle) - 20.f);
   // Straight ahead of the angler the shore stays where the rig expects the water.
-  const float toAngler = std::abs(std::remainder(angle + glm::half_pi<float>(), glm::two_pi<float>()));
+  const float toAngler =
+      std::abs(std::remainder(angle + glm::half_pi<float>(), glm::two_pi<float>()));
   const float keep = SmoothStep(0.15f, 0.8f, toAngler);
   return look_.lakeRadius * (1.f + wobble * keep);
 }
@@ -71,9 +73,11 @@ float TerrainBuilder::Height(float x, float z) const {
     return -0.05f - depth * (0.85f + 0.15f * noise_.Value(x / 20.f, z / 20.f));
   }
   const float bank = 1.2f * SmoothStep(0.f, 5.f, s);
-  const float rolling = 1.5f * SmoothStep(3.f, 25.f, s) * (0.5f + 0.5f * detail_.Fractal(x / 18.f, z / 18.f, 3));
-  const float hills = look_.hillHeight * SmoothStep(18.f, 170.f, s) *
-                      (0.3f + 0.7f * (0.5f + 0.5f * noise_.Fractal(x / 90.f - 50.f, z / 90.f + 50.f, 4)));
+  const float rolling =
+      1.5f * SmoothStep(3.f, 25.f, s) * (0.5f + 0.5f * detail_.Fractal(x / 18.f, z / 18.f, 3));
+  const float hills =
+      look_.hillHeight * SmoothStep(18.f, 170.f, s) *
+      (0.3f + 0.7f * (0.5f + 0.5f * noise_.Fractal(x / 90.f - 50.f, z / 90.f + 50.f, 4)));
   float h = bank + rolling + hills;
   // A level spot to stand on.
   const float stand = 1.f - SmoothStep(1.5f, 4.f, std::sqrt(x * x + z * z));
@@ -91,14 +95,16 @@ engine::Color TerrainBuilder::ColorAt(const glm::vec3& p, const glm::vec3& n) co
   const float s = ShoreDistance(p.x, p.z);
   engine::Color c = Mix(pal.grass, pal.forestFloor, WoodlandMask(p.x, p.z));
   // Meadows are never one green: drier, paler patches come and go.
-  const float dry = SmoothStep(0.1f, 0.7f, detail_.Fractal(p.x / 35.f + 70.f, p.z / 35.f - 70.f, 2));
+  const float dry =
+      SmoothStep(0.1f, 0.7f, detail_.Fractal(p.x / 35.f + 70.f, p.z / 35.f - 70.f, 2));
   c = Mix(c, Mix(c, look_.palette.sand, 0.45f), dry * 0.6f);
   // The strip the water washes.
   c = Mix(c, pal.sand, 1.f - SmoothStep(1.5f, 5.f, s + 2.f * detail_.Value(p.x / 4.f, p.z / 4.f)));
   // Bare rock where it is too steep to hold soil (and snow), and on the high tops.
   const float high = look_.hillHeight > 0 ? SmoothStep(0.55f, 0.9f, p.y / look_.hillHeight) : 0.f;
   c = Mix(c, pal.rock, std::max(SmoothStep(0.28f, 0.5f, slope), 0.6f * high));
-  if (look_.isIce || look_.hillHeight > 30) c = Mix(c, pal.snow, SmoothStep(0.7f, 0.95f, p.y / look_.hillHeight) * 0.9f);
+  if (look_.isIce || look_.hillHeight > 30)
+    c = Mix(c, pal.snow, SmoothStep(0.7f, 0.95f, p.y / look_.hillHeight) * 0.9f);
   return Shade(c, mottle);
 }
 
@@ -108,7 +114,8 @@ std::shared_ptr<engine::Mesh> TerrainBuilder::BuildMesh() const {
   const std::vector<float> zs = MeshShapes::WarpedAxis(nearZ(), farZ(), 0.f, cells, 1.5f);
   auto mesh = MeshShapes::HeightGrid(xs, zs, [this](float x, float z) { return Height(x, z); });
   mesh->name = std::string("Terrain_") + look_.name;
-  for (std::size_t i = 0; i < mesh->positions.size(); ++i) mesh->colors[i] = ColorAt(mesh->positions[i], mesh->normals[i]);
+  for (std::size_t i = 0; i < mesh->positions.size(); ++i)
+    mesh->colors[i] = ColorAt(mesh->positions[i], mesh->normals[i]);
   mesh->MarkChanged();
   return mesh;
 }

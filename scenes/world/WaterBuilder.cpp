@@ -26,7 +26,9 @@ namespace {
 // Where the bobber usually lands: the grid is finest here.
 constexpr float kCastFocusZ = TerrainBuilder::kShoreAhead + 12.f;
 
-engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) { return a + (b - a) * t; }
+engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {
+  return a + (b - a) * t;
+}
 
 // Cracks wander from a start point, branching now and then; they are thin strips lying just
 // above the ice so that they never flicker against it.
@@ -72,7 +74,8 @@ void AddHole(engine::Mesh& mesh, const glm::vec2& at, float radius) {
   auto rim = MeshShapes::Ring(radius, radius * 1.6f, 14);
   const glm::mat4 place = MeshShapes::Trs({at.x, 0.025f, at.y});
   MeshShapes::AppendColored(mesh, *water, {0.05f, 0.1f, 0.14f, 1}, place);
-  MeshShapes::AppendColored(mesh, *rim, {0.9f, 0.93f, 0.96f, 1}, MeshShapes::Trs({at.x, 0.02f, at.y}));
+  MeshShapes::AppendColored(mesh, *rim, {0.9f, 0.93f, 0.96f, 1},
+                            MeshShapes::Trs({at.x, 0.02f, at.y}));
 }
 
 // Where a ray from the origin along `dir` leaves the polygon (star-shaped round the origin).
@@ -83,8 +86,8 @@ float ReachOf(const std::vector<glm::vec2>& polygon, const glm::vec2& dir) {
     const glm::vec2 e = b - a;
     const float den = dir.x * e.y - dir.y * e.x;
     if (std::abs(den) < 1e-9f) continue;
-    const float t = (a.x * e.y - a.y * e.x) / den;          // along the ray
-    const float u = (a.x * dir.y - a.y * dir.x) / den;      // along the edge
+    const float t = (a.x * e.y - a.y * e.x) / den;      // along the ray
+    const float u = (a.x * dir.y - a.y * dir.x) / den;  // along the edge
     if (t > 0 && u >= 0 && u <= 1) best = std::max(best, t);
   }
   return best;
@@ -101,10 +104,13 @@ std::shared_ptr<engine::Mesh> SeaAroundBoat(float radius) {
       const float a = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(directions);
       const glm::vec2 dir(std::cos(a), std::sin(a));
       const float inner = ReachOf(waterline, dir) + 0.06f;
-      const float r = inner + (radius - inner) * std::pow(static_cast<float>(k) / static_cast<float>(rings), 2.2f);
+      const float r = inner + (radius - inner) *
+                                  std::pow(static_cast<float>(k) / static_cast<float>(rings), 2.2f);
       m->positions.emplace_back(dir.x * r, 0.f, dir.y * r);
     }
-  const auto at = [&](int k, int j) { return static_cast<std::uint32_t>(k * directions + (j % directions)); };
+  const auto at = [&](int k, int j) {
+    return static_cast<std::uint32_t>(k * directions + (j % directions));
+  };
   for (int k = 0; k < rings; ++k)
     for (int j = 0; j < directions; ++j) {
       MeshShapes::AddTriangle(*m, at(k, j), at(k + 1, j), at(k + 1, j + 1), {0, 1, 0});
@@ -116,7 +122,8 @@ std::shared_ptr<engine::Mesh> SeaAroundBoat(float radius) {
 
 }  // namespace
 
-std::shared_ptr<engine::Mesh> WaterBuilder::SurfaceMesh(const LocationLook& look, std::uint32_t seed) {
+std::shared_ptr<engine::Mesh> WaterBuilder::SurfaceMesh(const LocationLook& look,
+                                                        std::uint32_t seed) {
   std::shared_ptr<engine::Mesh> mesh;
   if (look.hasBoat) {
     mesh = SeaAroundBoat(kSeaRadius);
@@ -152,8 +159,8 @@ std::shared_ptr<engine::Mesh> WaterBuilder::SurfaceMesh(const LocationLook& look
   return mesh;
 }
 
-engine::GameObject* WaterBuilder::Build(engine::Engine& engine, const LocationLook& look, std::uint32_t seed,
-                                        engine::GameObject* parent) {
+engine::GameObject* WaterBuilder::Build(engine::Engine& engine, const LocationLook& look,
+                                        std::uint32_t seed, engine::GameObject* parent) {
   engine::GameObject* water = engine.CreateGameObject(kName, parent);
   water->tag = kTag;
   water->layer = engine::PhysicsWorld::kWaterLayer;
@@ -161,7 +168,8 @@ engine::GameObject* WaterBuilder::Build(engine::Engine& engine, const LocationLo
   renderer->mesh = SurfaceMesh(look, seed);
   renderer->castShadows = false;
   if (look.isIce) {
-    renderer->material = engine::Material::Create(engine::Material::kStandard, engine::colors::white);
+    renderer->material =
+        engine::Material::Create(engine::Material::kStandard, engine::colors::white);
     renderer->material->name = "Ice";
     renderer->material->smoothness = 0.75f;
   } else {

@@ -25,8 +25,8 @@ class WaterBuilder {
   static constexpr float kSeaRadius = 620.f;  // metres of open sea round the boat
 
   // Makes the water object under parent.
-  static engine::GameObject* Build(engine::Engine& engine, const LocationLook& look, std::uint32_t seed,
-                                   engine::GameObject* parent);
+  static engine::GameObject* Build(engine::Engine& engine, const LocationLook& look,
+                                   std::uint32_t seed, engine::GameObject* parent);
 
   // The flat surface mesh (before any waves), coloured with the location's water.
   static std::shared_ptr<engine::Mesh> SurfaceMesh(const LocationLook& look, std::uint32_t seed);

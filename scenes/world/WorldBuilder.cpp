@@ -19,7 +19,8 @@ namespace scenes {
 
 namespace {
 
-engine::PrecipitationEffect* MakeWeather(engine::Engine& engine, const char* name, engine::PrecipitationEffect::Kind kind,
+engine::PrecipitationEffect* MakeWeather(engine::Engine& engine, const char* name,
+                                         engine::PrecipitationEffect::Kind kind,
                                          const glm::vec3& anglerAt, engine::GameObject* parent) {
   engine::GameObject* o = engine.CreateGameObject(name, parent);
   // Over the angler and the water in front, so the drops fall through the view.
@@ -49,7 +50,8 @@ void WorldBuilder::ApplyRenderSettings(engine::Engine& engine, const LocationLoo
 World WorldBuilder::Build(engine::Scene& scene, int locationId, std::uint32_t seed) {
   engine::Engine& engine = scene.engine();
   if (!LocationLook::IsKnown(locationId))
-    engine.log().Warning("WorldBuilder: no location " + std::to_string(locationId) + "; building the lake");
+    engine.log().Warning("WorldBuilder: no location " + std::to_string(locationId) +
+                         "; building the lake");
   World world;
   world.look = LocationLook::ForLocation(locationId);
   const LocationLook& look = world.look;
@@ -61,7 +63,8 @@ World WorldBuilder::Build(engine::Scene& scene, int locationId, std::uint32_t se
   engine::GameObject* ground = engine.CreateGameObject("Terrain", root);
   auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>();
   groundRenderer->mesh = terrain.BuildMesh();
-  groundRenderer->material = engine::Material::Create(engine::Material::kStandard, engine::colors::white);
+  groundRenderer->material =
+      engine::Material::Create(engine::Material::kStandard, engine::colors::white);
   groundRenderer->material->name = std::string("Dirt_") + look.name;
   groundRenderer->material->smoothness = look.isIce ? 0.3f : 0.05f;
   world.terrain = ground;
@@ -70,7 +73,8 @@ World WorldBuilder::Build(engine::Scene& scene, int locationId, std::uint32_t se
   world.water = water;
 
   world.props = PropBuilder::Build(engine, terrain, seed, root);
-  if (engine::Transform* boat = world.props->transform().Find("Boat")) world.boat = &boat->gameObject();
+  if (engine::Transform* boat = world.props->transform().Find("Boat"))
+    world.boat = &boat->gameObject();
   world.anglerPosition = look.hasBoat ? glm::vec3(0.f, PropBuilder::kBoatFloor, 0.f)
                                       : glm::vec3(0.f, terrain.Height(0.f, 0.f), 0.f);
 
@@ -82,8 +86,10 @@ World WorldBuilder::Build(engine::Scene& scene, int locationId, std::uint32_t se
   sun->shadows = false;
   world.sun = sun;
 
-  world.rain = MakeWeather(engine, "Rain", engine::PrecipitationEffect::Kind::Rain, world.anglerPosition, root);
-  world.snow = MakeWeather(engine, "Snow", engine::PrecipitationEffect::Kind::Snow, world.anglerPosition, root);
+  world.rain = MakeWeather(engine, "Rain", engine::PrecipitationEffect::Kind::Rain,
+                           world.anglerPosition, root);
+  world.snow = MakeWeather(engine, "Snow", engine::PrecipitationEffect::Kind::Snow,
+                           world.anglerPosition, root);
 
   ApplyRenderSettings(engine, look);
 

@@ -58,8 +58,9 @@ inline GameRun RunGame(const std::string& args, const std::string& stdinText = "
 
 inline std::filesystem::path FreshSavePath(const std::string& name) {
   // The test's own process id keeps two checkouts testing on one machine off each other's saves.
-  const auto p = std::filesystem::temp_directory_path() /
-                 ("fishing-e2e-" + name + "-" + std::to_string(static_cast<long>(::getpid())) + ".db");
+  const auto p =
+      std::filesystem::temp_directory_path() /
+      ("fishing-e2e-" + name + "-" + std::to_string(static_cast<long>(::getpid())) + ".db");
   // A crash leaves the write-ahead log beside the save; a fresh save starts without it.
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
   return p;

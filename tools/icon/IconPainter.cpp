@@ -23,7 +23,7 @@ struct Rgb {
 
 // The icon is laid out on a 256 x 256 canvas, y down, as the SVG is.
 constexpr float kCanvas = 256;
-constexpr float kInset = 8, kCorner = 48;          // the rounded tile
+constexpr float kInset = 8, kCorner = 48;  // the rounded tile
 constexpr Rgb kWaterTop{0.31f, 0.70f, 0.91f}, kWaterBottom{0.08f, 0.35f, 0.59f};
 constexpr float kFishX = 118, kFishY = 172, kFishRx = 70, kFishRy = 36;
 constexpr Rgb kFish{0.95f, 0.61f, 0.22f}, kEye{0.11f, 0.17f, 0.21f};
@@ -77,8 +77,10 @@ bool WritePng(const std::filesystem::path& file, int size) {
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
           Rgb c{};
-          const float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) * scale;
-          const float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) * scale;
+          const float x =
+              (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) * scale;
+          const float y =
+              (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) * scale;
           if (!Paint(x, y, c)) continue;
           r += c.r, g += c.g, b += c.b, covered += 1;
         }
@@ -104,14 +106,16 @@ std::string Hex(Rgb c) {
 bool WriteSvg(const std::filesystem::path& file) {
   std::ofstream svg(file);
   const float side = kCanvas - 2 * kInset;
-  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+         "256\">\n"
       << "  <defs><linearGradient id=\"water\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
       << "<stop offset=\"0\" stop-color=\"" << Hex(kWaterTop) << "\"/>"
       << "<stop offset=\"1\" stop-color=\"" << Hex(kWaterBottom) << "\"/></linearGradient></defs>\n"
       << "  <rect x=\"" << kInset << "\" y=\"" << kInset << "\" width=\"" << side << "\" height=\""
       << side << "\" rx=\"" << kCorner << "\" fill=\"url(#water)\"/>\n"
       << "  <rect x=\"" << kBobberX - kLineWidth / 2 << "\" y=\"" << kInset << "\" width=\""
-      << kLineWidth << "\" height=\"" << kBobberY - kInset << "\" fill=\"" << Hex(kWhite) << "\"/>\n"
+      << kLineWidth << "\" height=\"" << kBobberY - kInset << "\" fill=\"" << Hex(kWhite)
+      << "\"/>\n"
       << "  <polygon points=\"" << kTail[0] << "," << kTail[1] << " " << kTail[2] << "," << kTail[3]
       << " " << kTail[4] << "," << kTail[5] << "\" fill=\"" << Hex(kFish) << "\"/>\n"
       << "  <ellipse cx=\"" << kFishX << "\" cy=\"" << kFishY << "\" rx=\"" << kFishRx << "\" ry=\""

@@ -3,8 +3,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/profile/ProfileKeys.h"
 
-Fish::Fish(std::string name_, float minWeight_, float maxWeight_, float minLength_, float maxLength_, int cost_,
-           FishModelTemplate model_, const engine::PreferenceStore& prefs)
+Fish::Fish(std::string name_, float minWeight_, float maxWeight_, float minLength_,
+           float maxLength_, int cost_, FishModelTemplate model_,
+           const engine::PreferenceStore& prefs)
     : name(std::move(name_)),
       minWeight(minWeight_),
       maxWeight(maxWeight_),

@@ -17,19 +17,19 @@ using FishModelTemplate = std::function<engine::GameObject*(engine::GameObject* 
 class Fish {
  public:
   // Reads the species' caught flag from prefs.
-  Fish(std::string name_, float minWeight_, float maxWeight_, float minLength_, float maxLength_, int cost_,
-       FishModelTemplate model_, const engine::PreferenceStore& prefs);
+  Fish(std::string name_, float minWeight_, float maxWeight_, float minLength_, float maxLength_,
+       int cost_, FishModelTemplate model_, const engine::PreferenceStore& prefs);
 
   // The first landing of the species: the flag is set and saved at once, so the first-catch
   // message never shows twice even if the run ends badly right after.
   void SaveCatched(engine::PreferenceStore& prefs);
 
   std::string name;
-  float minWeight;   // a landed fish weighs this times the tackle factor
-  float maxWeight;   // upper weight, for the rivals and the shop table
+  float minWeight;  // a landed fish weighs this times the tackle factor
+  float maxWeight;  // upper weight, for the rivals and the shop table
   float minLength;
   float maxLength;
   bool isCathed = false;  // landed by the player at least once
-  int cost;          // paid when the fish is sold
+  int cost;               // paid when the fish is sold
   FishModelTemplate model;
 };

@@ -64,7 +64,8 @@ void FishData::Initialize() {
     // A scene with fewer models than species gets no model for the rest rather than a
     // read past the list.
     FishModelTemplate model = i < fishModels.size() ? fishModels[i] : FishModelTemplate{};
-    Fishes.emplace_back(s.name, s.minWeight, s.maxWeight, s.minLength, s.maxLength, s.cost, std::move(model), prefs);
+    Fishes.emplace_back(s.name, s.minWeight, s.maxWeight, s.minLength, s.maxLength, s.cost,
+                        std::move(model), prefs);
   }
 
   chanceToFish = {{
@@ -83,12 +84,14 @@ void FishData::Initialize() {
   }};
   chanceToFishLines = {{
       {1, 1, 1, 1, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {1, 1, 1, 1, 1, 1, 0.6f, 0.6f, 0.6f, 0.6f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f},
+      {1,    1,    1,    1,    1,    1,    0.6f, 0.6f, 0.6f, 0.6f,
+       0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f},
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.6f, 0.6f, 0.6f, 0.6f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f},
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.8f, 0.8f, 0.8f, 0.8f},
   }};
   chanceToFishHooks = {{
-      {1, 1, 1, 1, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},
+      {1,    1,    1,    1,    0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f,
+       0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.4f, 0.4f, 0.4f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f},
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.7f, 0.7f, 0.7f},

@@ -17,21 +17,38 @@ struct FlagSpecies {
 // The order species are added in. It is not the order of the values, and a zone's list
 // order (which a landing draws from evenly) follows it, so keep it as it is.
 constexpr FlagSpecies kZoneOrder[] = {
-    {Flag::Ersh, -1},          {Flag::Chekhon, 0},      {Flag::Forel, 5},
-    {Flag::Gar, 6},            {Flag::Gruper, 8},       {Flag::Lesch, 1},
-    {Flag::Osetr, 7},          {Flag::Schuka, 2},       {Flag::Som, 4},
-    {Flag::Ugor, 3},           {Flag::DONTSELECT, 19},  {Flag::Ling, 9},
-    {Flag::Triggerfish, 10},   {Flag::BlackfinIceFish, 11}, {Flag::Footballfish, 12},
-    {Flag::TrippodFish, 13},   {Flag::ReefShark, 14},   {Flag::CarpenterShark, 15},
-    {Flag::Roosterfish, 16},   {Flag::GulperEel, 17},   {Flag::HailbutAtlantic, 18},
+    {Flag::Ersh, -1},        {Flag::Chekhon, 0},          {Flag::Forel, 5},
+    {Flag::Gar, 6},          {Flag::Gruper, 8},           {Flag::Lesch, 1},
+    {Flag::Osetr, 7},        {Flag::Schuka, 2},           {Flag::Som, 4},
+    {Flag::Ugor, 3},         {Flag::DONTSELECT, 19},      {Flag::Ling, 9},
+    {Flag::Triggerfish, 10}, {Flag::BlackfinIceFish, 11}, {Flag::Footballfish, 12},
+    {Flag::TrippodFish, 13}, {Flag::ReefShark, 14},       {Flag::CarpenterShark, 15},
+    {Flag::Roosterfish, 16}, {Flag::GulperEel, 17},       {Flag::HailbutAtlantic, 18},
 };
 
 // In value order, for the log text.
 constexpr const char* kFlagNames[] = {
-    "Ersh",        "Chekhon",         "Lesch",        "Schuka",      "Ugor",      "Som",
-    "Forel",       "Gar",             "Osetr",        "Gruper",      "Ling",      "Triggerfish",
-    "BlackfinIceFish", "Footballfish", "TrippodFish", "ReefShark",   "CarpenterShark",
-    "Roosterfish", "GulperEel",       "HailbutAtlantic", "DONTSELECT",
+    "Ersh",
+    "Chekhon",
+    "Lesch",
+    "Schuka",
+    "Ugor",
+    "Som",
+    "Forel",
+    "Gar",
+    "Osetr",
+    "Gruper",
+    "Ling",
+    "Triggerfish",
+    "BlackfinIceFish",
+    "Footballfish",
+    "TrippodFish",
+    "ReefShark",
+    "CarpenterShark",
+    "Roosterfish",
+    "GulperEel",
+    "HailbutAtlantic",
+    "DONTSELECT",
 };
 
 }  // namespace
@@ -63,7 +80,8 @@ void FishZone::AddFishes(const std::vector<int>& fishMas) {
   // than dropping the bobber's catch.
   if (!player) player = engine().FindObjectOfType<PlayerController>();
   if (!player) {
-    engine().log().Warning("FishZone '" + gameObject()->name() + "' has no angler to offer its fish to");
+    engine().log().Warning("FishZone '" + gameObject()->name() +
+                           "' has no angler to offer its fish to");
     return;
   }
   for (int id : fishMas) player->AddPosibleFish(id);

@@ -81,7 +81,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-  for (int n = 0; n < 10; ++n) possiblePlayerNames.push_back(Localized(engine::Format("botName{0}", n)));
+  for (int n = 0; n < 10; ++n)
+    possiblePlayerNames.push_back(Localized(engine::Format("botName{0}", n)));
 
   ShowMessage("startFishingPoppup");
   OnStartGame();
@@ -241,7 +242,8 @@ void GameController::PromptReelingATiredFish() {
   const FishController* fish = fishController.get();
   const bool waiting = fish && fish->health <= 0.f && !isFishingButtonDown && !swipeShowNow;
   idleOnTiredFish_ = waiting ? idleOnTiredFish_ + engine().clock().unscaledDeltaTime() : 0.f;
-  if (GameMenuController* menu = gameMenu.get()) SetActive(menu->reelPrompt, idleOnTiredFish_ >= kReelPromptDelay);
+  if (GameMenuController* menu = gameMenu.get())
+    SetActive(menu->reelPrompt, idleOnTiredFish_ >= kReelPromptDelay);
 }
 
 engine::Routine GameController::FishMoving() {
@@ -310,7 +312,8 @@ void GameController::TestLose() {
 
 void GameController::Casting() {
   aiming_ = true;
-  if (auto* menu = gameMenu.get()) SetText(menu->fishingButtonText, Localized("throwFishingButton"));
+  if (auto* menu = gameMenu.get())
+    SetText(menu->fishingButtonText, Localized("throwFishingButton"));
   if (auto* rig = player.get())
     if (auto* effects = rig->bobberController.get()) effects->SetTextMesh("");
   if (auto* s = startFishingSlider.get()) s->Casting();
@@ -325,7 +328,8 @@ void GameController::EndCasting(bool /*isNiceCasting*/) {
   Invoke("SetFishPesk", engine().random().Range(3.f, 5.f), [this] { SetFishPesk(); });
   endSwipe = false;
   if (auto* b = bobber.get())
-    if (auto* cam = engine::Camera::main(engine())) b->transform().LookAt(cam->transform().position());
+    if (auto* cam = engine::Camera::main(engine()))
+      b->transform().LookAt(cam->transform().position());
 }
 
 void GameController::SetFishPesk() {
@@ -346,7 +350,8 @@ void GameController::SetFishPesk() {
   currentTime = 0.f;
   AudioController::PlayCatchingAudio();
   GameSettings::RumbleIfAllowed(engine(), 0.6f, 0.25f);
-  if (auto* cam = engine::Camera::main(engine())) engine::ShakeRotation(cam->transform(), 1.f, 5.f, 5, 5.f, true);
+  if (auto* cam = engine::Camera::main(engine()))
+    engine::ShakeRotation(cam->transform(), 1.f, 5.f, 5, 5.f, true);
 
   SetTension(startTensionValue);
   if (auto* menu = gameMenu.get()) SetActive(menu->tensionSliderGO, true);
@@ -411,7 +416,8 @@ void GameController::StopFishing(bool result) {
   if (auto* fish = fishController.get()) fish->StopFishing();
 
   if (result) GameSettings::RumbleIfAllowed(engine(), 0.5f, 0.3f);
-  else if (tension() <= 0.f || tension() >= 1.f) GameSettings::RumbleIfAllowed(engine(), 0.9f, 0.4f);
+  else if (tension() <= 0.f || tension() >= 1.f)
+    GameSettings::RumbleIfAllowed(engine(), 0.9f, 0.4f);
   if (tension() <= 0.f) {
     ShowMessage("loseFish");
     PauseGame();
@@ -466,7 +472,8 @@ void GameController::GetFish() {
 }
 
 void GameController::AddFishExp(bool isGreatFish) {
-  if (PlayerData* data = Profile()) data->AddExp(isGreatFish ? data->expForRareFish : data->expForFish);
+  if (PlayerData* data = Profile())
+    data->AddExp(isGreatFish ? data->expForRareFish : data->expForFish);
 }
 
 void GameController::AddWidth(int id, bool isGreatFish) {
@@ -481,7 +488,8 @@ void GameController::AddWidth(int id, bool isGreatFish) {
   if (isGreatFish) curFishWeight *= 1.25f;
   SetFishInfo();
 
-  PlayerTableController* table = isFreeFishing ? playerTableFree.get() : playerTableCompetition.get();
+  PlayerTableController* table =
+      isFreeFishing ? playerTableFree.get() : playerTableCompetition.get();
   if (table) table->AddPlayerWeight(0, curFishWeight);
 }
 
@@ -548,14 +556,16 @@ int GameController::GetCurrentReward(int place) {
     won = true;
   }
 
-  if (auto* menu = gameMenu.get()) SetActive(menu->NextLevelButtonGO, won && level < countLevels - 1);
+  if (auto* menu = gameMenu.get())
+    SetActive(menu->NextLevelButtonGO, won && level < countLevels - 1);
   if (!won) return 0;
 
   if (level == 0 || level == 2 || level == 4) engine::RatePrompt::Of(engine()).Show();
 
   // Winning the last level (countLevels - 1) leaves maxLevel at countLevels: the location is
   // finished, which is what opens the next location on the tournament track.
-  if (location && location->maxLevel < countLevels && location->maxLevel == level) location->maxLevel += 1;
+  if (location && location->maxLevel < countLevels && location->maxLevel == level)
+    location->maxLevel += 1;
 
   return reward + LevelBonus(level);
 }
@@ -651,7 +661,8 @@ void GameController::PauseGame() {
 
 void GameController::ShowDistance() {
   if (auto* rig = player.get())
-    if (auto* effects = rig->bobberController.get()) effects->SetTextMesh(engine::NumberText(curDistanceToFish));
+    if (auto* effects = rig->bobberController.get())
+      effects->SetTextMesh(engine::NumberText(curDistanceToFish));
 }
 
 void GameController::SetWarnings(bool low, bool high) {

@@ -105,7 +105,7 @@ class GameController : public engine::Component {
   engine::Event<> OnWinGame;
 
   // Scene references.
-  std::vector<engine::Ref<engine::GameObject>> rods;     // by rod id
+  std::vector<engine::Ref<engine::GameObject>> rods;  // by rod id
   engine::Ref<engine::GameObject> rodPlace;
   std::vector<engine::Ref<engine::GameObject>> bobbers;  // by bobber id
   engine::Ref<PlayerController> player;
@@ -123,13 +123,13 @@ class GameController : public engine::Component {
   engine::Ref<BotController> bots;
   engine::Ref<GameMenuController> gameMenu;
   engine::Ref<PoppupController> poppupController;
-  engine::Color orange{1.f, 0.5f, 0.f, 1.f};  // tension zone outside the good band
-  engine::Ref<SellFishPoppup> sellFishPoppup;   // found in the scene on Awake
+  engine::Color orange{1.f, 0.5f, 0.f, 1.f};   // tension zone outside the good band
+  engine::Ref<SellFishPoppup> sellFishPoppup;  // found in the scene on Awake
 
   // Tuning.
   float startTensionValue = 0.5f;
-  float minGoodTendion = 0.45f;   // exclusive
-  float maxGoodTension = 0.55f;   // exclusive
+  float minGoodTendion = 0.45f;  // exclusive
+  float maxGoodTension = 0.55f;  // exclusive
   float tensionModifPlayer = 0.4f;
   float tensionModifFish = -0.4f;
   float changeDistanceModif = 10.f;
@@ -183,8 +183,8 @@ class GameController : public engine::Component {
   const char* CastState() const;
 
   float _tension = 0.5f;
-  bool aiming_ = false;      // the casting slider is up, waiting for the throw
-  bool reelingIn_ = false;   // this cast's fight is over and the bobber is coming back
+  bool aiming_ = false;          // the casting slider is up, waiting for the throw
+  bool reelingIn_ = false;       // this cast's fight is over and the bobber is coming back
   float idleOnTiredFish_ = 0.f;  // real seconds a tired fish has waited for the reel
   static constexpr float kReelPromptDelay = 1.5f;
 };

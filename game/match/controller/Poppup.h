@@ -30,5 +30,5 @@ class Poppup : public engine::Component {
   engine::Ref<engine::ui::Text> messageText;
   float autoHideTime = 2.f;  // game time, so it only runs once time is restored
   engine::RoutineHandle hideRoutine;
-  bool showAdd = false;      // closing calls the ad wrapper and keeps the game stopped
+  bool showAdd = false;  // closing calls the ad wrapper and keeps the game stopped
 };

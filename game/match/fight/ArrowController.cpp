@@ -83,7 +83,8 @@ void ArrowController::LaunchArrow(engine::GameObject& arrow, std::size_t slot, i
   arrowsIds[slot] = code;
   spawnedArrowsTransforms[slot] = &rect;
   spawnedArrowsImages[slot] = arrow.GetComponent<engine::ui::Image>();
-  const float path = 1.4f * static_cast<float>(cameraMain ? cameraMain->pixelWidth() : engine().screen().width);
+  const float path =
+      1.4f * static_cast<float>(cameraMain ? cameraMain->pixelWidth() : engine().screen().width);
   rect.SetAnchoredPosition({path, 0.f});
   arrow.SetActive(true);
   tween = engine::LocalMoveX(arrow.transform(), -path, timeTaArrowOnScreen);
@@ -102,10 +103,8 @@ void ArrowController::CheckArrow(int arrowId) {
     engine().log().Info("-----------------notdeclare---------------------");
     return;
   }
-  if (arrowId == arrowsIds[static_cast<std::size_t>(nextArrowToCheckId)])
-    CheckArrowPosition();
-  else
-    Grade("Miss", false, countMissSwipe, "--------------------wrong way--------------------");
+  if (arrowId == arrowsIds[static_cast<std::size_t>(nextArrowToCheckId)]) CheckArrowPosition();
+  else Grade("Miss", false, countMissSwipe, "--------------------wrong way--------------------");
   nextArrowToCheckId += 1;
 }
 
@@ -126,7 +125,8 @@ void ArrowController::CheckArrowAutoMiss() {
   nextArrowToCheckId += 1;
 }
 
-void ArrowController::Grade(const char* grade, bool isRight, int& counter, const std::string& logLine) {
+void ArrowController::Grade(const char* grade, bool isRight, int& counter,
+                            const std::string& logLine) {
   ColoredArrow(isRight);
   counter += 1;
   engine().log().Info(logLine);
@@ -142,8 +142,8 @@ void ArrowController::ColoredArrow(bool isRight) {
 }
 
 void ArrowController::SpawnArrowInfoText(const std::string& s) {
-  engine::GameObject* copy =
-      GradeText::Spawn(engine(), arrowInfoTextGO, arrowInfoTextTransform.get(), s, arrowTextInfoLifeTime);
+  engine::GameObject* copy = GradeText::Spawn(
+      engine(), arrowInfoTextGO, arrowInfoTextTransform.get(), s, arrowTextInfoLifeTime);
   spawnedArrowInfoTextTransform = copy;
   spawnedArrowInfoText = copy ? copy->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
@@ -151,7 +151,8 @@ void ArrowController::SpawnArrowInfoText(const std::string& s) {
 std::optional<nlohmann::json> ArrowController::DescribeState() const {
   nlohmann::json waiting = nullptr;
   if (const engine::ui::RectTransform* arrow = WaitingArrow())
-    waiting = {{"code", arrowsIds[static_cast<std::size_t>(nextArrowToCheckId)]}, {"x", arrow->anchoredPosition().x}};
+    waiting = {{"code", arrowsIds[static_cast<std::size_t>(nextArrowToCheckId)]},
+               {"x", arrow->anchoredPosition().x}};
   const engine::GameObject* strip = arrowContainerGO.get();
   return nlohmann::json{{"shown", strip && strip->activeInHierarchy()},
                         {"codes", arrowsIds},

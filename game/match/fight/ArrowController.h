@@ -57,18 +57,18 @@ class ArrowController : public engine::Component {
   std::optional<nlohmann::json> DescribeState() const override;
 
   // Scene data.
-  std::vector<UiTemplate> arrows;                   // template a shows direction code a + 1
-  engine::Ref<engine::GameObject> arrowsContainer;  // its local origin is the target centre
-  engine::Ref<engine::GameObject> arrowContainerGO; // set when it starts
-  engine::Ref<engine::Camera> cameraMain;           // set when it starts; its width scales the path
+  std::vector<UiTemplate> arrows;                    // template a shows direction code a + 1
+  engine::Ref<engine::GameObject> arrowsContainer;   // its local origin is the target centre
+  engine::Ref<engine::GameObject> arrowContainerGO;  // set when it starts
+  engine::Ref<engine::Camera> cameraMain;  // set when it starts; its width scales the path
   int countOfArrow = 5;
   float timeBetweenSpawnArrow = 1.5f;
-  float timeTaArrowOnScreen = 10.f;  // seconds to cross the whole path
-  float timeBetweenShowArrow = 2.4f; // from StartSpawn to the first arrow
-  float perfectRange = 50.f;         // UI units from the centre
+  float timeTaArrowOnScreen = 10.f;   // seconds to cross the whole path
+  float timeBetweenShowArrow = 2.4f;  // from StartSpawn to the first arrow
+  float perfectRange = 50.f;          // UI units from the centre
   float goodRange = 90.f;
-  float badRange = 120.f;            // 1.5 x this past the centre, an arrow is missed
-  UiTemplate arrowInfoTextGO;        // makes one floating grade text (with a UI text)
+  float badRange = 120.f;      // 1.5 x this past the centre, an arrow is missed
+  UiTemplate arrowInfoTextGO;  // makes one floating grade text (with a UI text)
   engine::Ref<engine::GameObject> arrowInfoTextTransform;  // where the grade texts appear
   float arrowTextInfoLifeTime = 1.f;
 

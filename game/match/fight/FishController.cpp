@@ -97,7 +97,8 @@ void FishController::PlaceOnScreen(engine::GameObject& object, glm::vec2 screen)
   const engine::Transform* parent = object.transform().parent();
   // A top object stands for the whole screen and has no place of its own to move.
   if (!parent) return;
-  const engine::ui::RectFrame parentFrame = engine::ui::RectTransform::FrameOf(parent->gameObject());
+  const engine::ui::RectFrame parentFrame =
+      engine::ui::RectTransform::FrameOf(parent->gameObject());
   const engine::ui::RectFrame own = engine::ui::RectTransform::FrameOf(object);
   if (parentFrame.canvasScale <= 0.f || std::abs(glm::determinant(parentFrame.toCanvas)) < 1e-12f)
     return;
@@ -109,5 +110,6 @@ void FishController::PlaceOnScreen(engine::GameObject& object, glm::vec2 screen)
 }
 
 std::optional<nlohmann::json> FishController::DescribeState() const {
-  return nlohmann::json{{"health", health}, {"spent", spent_}, {"canPull", canPull}, {"fishing", fishing}};
+  return nlohmann::json{
+      {"health", health}, {"spent", spent_}, {"canPull", canPull}, {"fishing", fishing}};
 }

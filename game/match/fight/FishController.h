@@ -41,9 +41,9 @@ class FishController : public engine::Component {
   engine::Ref<TouchController> touchs;  // whose swipes tire the fish; set by the scene builder
   engine::Ref<engine::GameObject> distanceText;
   engine::Ref<engine::GameObject> bobber;
-  engine::Ref<engine::ui::Slider> FishSlider;      // 0..100
-  engine::Ref<engine::ui::Image> fishStateImage;   // red fresh, green tired, gray exhausted
-  float health = 100.f;                            // 0..100; stays at 0 once the fish is tired out
+  engine::Ref<engine::ui::Slider> FishSlider;     // 0..100
+  engine::Ref<engine::ui::Image> fishStateImage;  // red fresh, green tired, gray exhausted
+  float health = 100.f;                           // 0..100; stays at 0 once the fish is tired out
   bool canPull = false;
   engine::Ref<engine::GameObject> healthSliderGO;  // FishSlider's object, on Start
   glm::vec3 fixSlider{0.f, 1.f, 0.f};

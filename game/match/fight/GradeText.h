@@ -15,6 +15,7 @@ class GameObject;
 
 struct GradeText {
   // The copy, or null when there is no anchor or template.
-  static engine::GameObject* Spawn(engine::Engine& engine, const UiTemplate& make, engine::GameObject* anchor,
-                                   const std::string& grade, float lifetime);
+  static engine::GameObject* Spawn(engine::Engine& engine, const UiTemplate& make,
+                                   engine::GameObject* anchor, const std::string& grade,
+                                   float lifetime);
 };

@@ -59,7 +59,8 @@ void MiniGameInput::Update() {
       dragging_ = true;
     } else if (dragging_ && input.pointerReleasedThisFrame()) {
       dragging_ = false;
-      if (const int code = SwipeCode(dragStart_, input.pointerPosition(), neededDelta)) game->CheckArrow(code);
+      if (const int code = SwipeCode(dragStart_, input.pointerPosition(), neededDelta))
+        game->CheckArrow(code);
     }
   } else {
     dragging_ = false;

@@ -89,7 +89,8 @@ void SliderController::SetZones() {
   for (int id = 0; id < n; ++id) {
     const auto i = static_cast<std::size_t>(id);
     if (engine::ui::RectTransform* zone = zoneTransforms[i].get()) {
-      zone->transform().localPosition.x = cellWidth * 0.5f + cellWidth * static_cast<float>(id) - width * 0.5f;
+      zone->transform().localPosition.x =
+          cellWidth * 0.5f + cellWidth * static_cast<float>(id) - width * 0.5f;
       zone->SetSizeWithCurrentAnchors({cellWidth, zone->size().y});
     }
     // Every deal has at least one good zone: the last one is good when none before it was.
@@ -146,8 +147,8 @@ void SliderController::OnCatchButtonClick() {
 }
 
 void SliderController::SpawnSlidesInfoText(const std::string& s) {
-  engine::GameObject* copy =
-      GradeText::Spawn(engine(), slidesInfoTextGO, slidesInfoTextTransform.get(), s, slidesTextInfoLifeTime);
+  engine::GameObject* copy = GradeText::Spawn(
+      engine(), slidesInfoTextGO, slidesInfoTextTransform.get(), s, slidesTextInfoLifeTime);
   spawnedSlidesInfoTextTransform = copy;
   spawnedSlidesInfoText = copy ? copy->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
 }

@@ -54,10 +54,10 @@ class SliderController : public engine::Component {
   engine::Ref<engine::GameObject> zoneContainer;  // its children are the zones, left to right
   float width = 600.f;                            // bar width in UI units
   float goodChance = 0.3f;
-  engine::Ref<engine::ui::Slider> slider;         // the handle, 0..1 across the bar
+  engine::Ref<engine::ui::Slider> slider;  // the handle, 0..1 across the bar
   int tryCounts = 3;
-  engine::Ref<engine::GameObject> cathButtonGO;   // shown only while the handle moves
-  UiTemplate slidesInfoTextGO;                    // makes one floating grade text
+  engine::Ref<engine::GameObject> cathButtonGO;             // shown only while the handle moves
+  UiTemplate slidesInfoTextGO;                              // makes one floating grade text
   engine::Ref<engine::GameObject> slidesInfoTextTransform;  // where the grade texts appear
   float slidesTextInfoLifeTime = 1.f;
   float speedKoef = 1.f;  // slider value per second

@@ -71,8 +71,8 @@ void StartFishingSliderController::SetTargetPosition() {
   const float r = engine().random().Range(targetWidth * 0.5f + sliderWidth / 3.f,
                                           sliderWidth - targetWidth * 0.5f - sliderWidth / 3.f);
   targetPos.x = r - sliderWidth * 0.5f;
-  targetPos.y = defaultPos.y + deltaY * (-2.f * std::abs(targetPos.x) /
-                                         (sliderWidth + targetWidth * 0.5f));
+  targetPos.y =
+      defaultPos.y + deltaY * (-2.f * std::abs(targetPos.x) / (sliderWidth + targetWidth * 0.5f));
   if (engine::ui::Image* target = targetImage.get()) {
     engine::ui::RectTransform& rect = target->rectTransform();
     rect.SetAnchoredPosition(targetPos);
@@ -90,7 +90,6 @@ bool StartFishingSliderController::isShown() const {
 
 std::optional<nlohmann::json> StartFishingSliderController::DescribeState() const {
   const engine::ui::Slider* s = slider.get();
-  return nlohmann::json{{"shown", isShown()},
-                        {"value", s ? s->value() : 0.f},
-                        {"target", targetPos.x}};
+  return nlohmann::json{
+      {"shown", isShown()}, {"value", s ? s->value() : 0.f}, {"target", targetPos.x}};
 }

@@ -41,16 +41,16 @@ class StartFishingSliderController : public engine::Component {
   std::function<void(bool isNiceCasting)> endCasting;  // GameController::EndCasting
   std::function<void()> showPerfectThrowText;          // GameMenuController::ShowPerfectThrowText
 
-  engine::Ref<engine::ui::Slider> slider;      // value 0..1
-  engine::Ref<engine::LegacyAnimation> anim;   // state "SliderMove" follows the slider value
+  engine::Ref<engine::ui::Slider> slider;     // value 0..1
+  engine::Ref<engine::LegacyAnimation> anim;  // state "SliderMove" follows the slider value
   engine::Ref<engine::ui::Image> targetImage;
-  float targetWidth = 60.f;                    // UI units
-  float sliderWidth = 300.f;                   // UI units, centred on 0
-  engine::Ref<engine::GameObject> sliderGO;    // the slider's own object, on Awake
-  float sliderSpeed = 1.f;                     // value per second
+  float targetWidth = 60.f;                  // UI units
+  float sliderWidth = 300.f;                 // UI units, centred on 0
+  engine::Ref<engine::GameObject> sliderGO;  // the slider's own object, on Awake
+  float sliderSpeed = 1.f;                   // value per second
   glm::vec2 targetPos{0.f};
-  glm::vec2 defaultPos{0.f};                   // target's anchored position from the scene
+  glm::vec2 defaultPos{0.f};  // target's anchored position from the scene
   float deltaY = 28.f;
   float deltaZRot = 25.f;
-  float modif = 1.f;                           // +1 rising, -1 falling
+  float modif = 1.f;  // +1 rising, -1 falling
 };

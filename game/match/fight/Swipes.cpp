@@ -88,7 +88,7 @@ void Swipes::Report(bool isRightSwipe) {
   const bool landing = isRightSwipe && isFinalHint && isFinalHint();
   if (stopShowSwipe) stopShowSwipe(isRightSwipe);
   if (!counted) return;
-  lastAnswer = !isRightSwipe ? SwipeAnswer::Wrong
-                             : (landing ? SwipeAnswer::Landing : SwipeAnswer::Right);
+  lastAnswer =
+      !isRightSwipe ? SwipeAnswer::Wrong : (landing ? SwipeAnswer::Landing : SwipeAnswer::Right);
   Answered.Raise(*lastAnswer);
 }

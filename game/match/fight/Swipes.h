@@ -40,13 +40,13 @@ class Swipes : public engine::Component {
 
   // What the hints need of the match; the scene builder points them at the match controller.
   // Unset, nothing is awaited and a judged answer goes nowhere.
-  std::function<bool()> isAnswerAwaited;              // the match's swipeShowNow
-  std::function<bool()> isFinalHint;                  // the match's endSwipe
+  std::function<bool()> isAnswerAwaited;                 // the match's swipeShowNow
+  std::function<bool()> isFinalHint;                     // the match's endSwipe
   std::function<void(bool isRightSwipe)> stopShowSwipe;  // the match judges the answer
-  std::function<void(bool result)> stopFishing;       // a right final answer lands the fish
+  std::function<void(bool result)> stopFishing;          // a right final answer lands the fish
 
   std::vector<engine::Ref<engine::GameObject>> swipes;  // by swipe id
-  int swipeTurn = -1;          // the direction now expected
+  int swipeTurn = -1;                                   // the direction now expected
   float standardDuration = 2.5f;
   int countShownSwipes = 0;
   std::optional<SwipeAnswer> lastAnswer;  // empty until the first judged answer

@@ -78,7 +78,9 @@ void GameMenuController::RotateRotator(float modif) {
 // ---------------------------------------------------------------------------------------------
 // Pop-up texts.
 
-void GameMenuController::ShowPoppupInfo(int idOfPoppup) { ShowPoppupInfo(idOfPoppup, kPoppupTextSeconds); }
+void GameMenuController::ShowPoppupInfo(int idOfPoppup) {
+  ShowPoppupInfo(idOfPoppup, kPoppupTextSeconds);
+}
 
 void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
   engine::GameObject* text = PoppupText(idOfPoppup);
@@ -90,9 +92,15 @@ void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
 }
 
 void GameMenuController::ShowStrikeText() { ShowPoppupInfo(kStrikeText, kPoppupTextSeconds); }
-void GameMenuController::ShowPerfectThrowText() { ShowPoppupInfo(kPerfectThrowText, kPoppupTextSeconds); }
-void GameMenuController::ShowExcellentSwipeText() { ShowPoppupInfo(kExcellentSwipeText, kPoppupTextSeconds); }
-void GameMenuController::ShowWrongSwipeText() { ShowPoppupInfo(kWrongSwipeText, kPoppupTextSeconds); }
+void GameMenuController::ShowPerfectThrowText() {
+  ShowPoppupInfo(kPerfectThrowText, kPoppupTextSeconds);
+}
+void GameMenuController::ShowExcellentSwipeText() {
+  ShowPoppupInfo(kExcellentSwipeText, kPoppupTextSeconds);
+}
+void GameMenuController::ShowWrongSwipeText() {
+  ShowPoppupInfo(kWrongSwipeText, kPoppupTextSeconds);
+}
 
 engine::Routine GameMenuController::HidePoppupAfter(int idOfPoppup, float duration) {
   co_await engine::WaitForSeconds{duration};
@@ -151,7 +159,9 @@ void GameMenuController::ShowEndGameMenu() {
   AudioController::StopAllAudios();
 }
 
-void GameMenuController::SetActiveNextLevelButton(bool value) { SetActive(NextLevelButtonGO, value); }
+void GameMenuController::SetActiveNextLevelButton(bool value) {
+  SetActive(NextLevelButtonGO, value);
+}
 
 void GameMenuController::LoseContinueMenuShow() { SetActive(LoseContinueMenuGO, true); }
 
@@ -185,8 +195,8 @@ void GameMenuController::OnAutoCompleteButtonClick() {
   const int locationId = data->selectLocationId;
   if (locationId < 0 || static_cast<std::size_t>(locationId) >= data->locationInfos.size()) {
     engine().log().Warning("GameMenuController: location " + std::to_string(locationId) +
-                           " is not among the profile's " + std::to_string(data->locationInfos.size()) +
-                           "; back to the menu");
+                           " is not among the profile's " +
+                           std::to_string(data->locationInfos.size()) + "; back to the menu");
     LoadScene("Menu");
     return;
   }

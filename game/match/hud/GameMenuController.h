@@ -71,9 +71,9 @@ class GameMenuController : public engine::Component {
 
   // What the HUD needs of the match; the scene builder points them at the match controller.
   // The HUD never reaches the match otherwise: unset, no hint is awaited and answers go nowhere.
-  std::function<bool()> isSwipeAwaited;                 // the match's swipeShowNow
-  std::function<void()> splashBobber;                   // the bobber's splash where it is now
-  std::function<void(bool isRightSwipe)> judgeSwipe;    // GameController::StopShowSwipe
+  std::function<bool()> isSwipeAwaited;               // the match's swipeShowNow
+  std::function<void()> splashBobber;                 // the bobber's splash where it is now
+  std::function<void(bool isRightSwipe)> judgeSwipe;  // GameController::StopShowSwipe
 
   engine::Ref<engine::GameObject> PauseUI;
   engine::Ref<engine::GameObject> EndGameUI;
@@ -92,8 +92,8 @@ class GameMenuController : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> poppupTextGOs;  // by pop-up id
   engine::Ref<engine::GameObject> rotator;                     // rect transform of the reel
   engine::Ref<engine::ui::Slider> tensionSlider;               // 0..1
-  engine::Ref<engine::GameObject> reelPrompt;                  // hidden until a tired fish waits for the reel
-  engine::Ref<engine::GameObject> tensionSliderGO;             // on Awake, hidden
+  engine::Ref<engine::GameObject> reelPrompt;       // hidden until a tired fish waits for the reel
+  engine::Ref<engine::GameObject> tensionSliderGO;  // on Awake, hidden
   engine::Ref<engine::ui::Text> fishingButtonText;
   engine::Ref<Swipes> swipes;
   engine::Ref<engine::ui::Image> tensionFillZoneImage;

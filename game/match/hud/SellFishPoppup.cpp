@@ -37,8 +37,8 @@ void SellFishPoppup::Show() {
   // A landing on a spot with no fish gives id -1; there is nothing to offer then, and an
   // offer that stopped the game for no price would be worse than none.
   if (fishID < 0 || static_cast<std::size_t>(fishID) >= count) {
-    engine().log().Warning("SellFishPoppup: no fish " + std::to_string(fishID) + " in the catalog of " +
-                           std::to_string(count) + "; no offer");
+    engine().log().Warning("SellFishPoppup: no fish " + std::to_string(fishID) +
+                           " in the catalog of " + std::to_string(count) + "; no offer");
     return;
   }
   const Fish& fish = catalog->Fishes[static_cast<std::size_t>(fishID)];
@@ -47,7 +47,8 @@ void SellFishPoppup::Show() {
   auto& texts = Tarn::Localization::LocalizationService::Instance();
   const std::string name = texts.GetTextByKey(fish.name);
   cost = fish.cost;
-  if (auto* label = Text.get()) label->SetText(engine::Format(texts.GetTextByKey("sellFish"), name, cost));
+  if (auto* label = Text.get())
+    label->SetText(engine::Format(texts.GetTextByKey("sellFish"), name, cost));
   offerOpen_ = true;
 
   engine().clock().SetTimeScale(0.f);
@@ -70,11 +71,10 @@ void SellFishPoppup::SellFish() {
     return;
   }
   data->AddGold(cost);
-  engine().log().Info("Sold fish for " + std::to_string(cost) + ", gold " + std::to_string(data->gold()));
+  engine().log().Info("Sold fish for " + std::to_string(cost) + ", gold " +
+                      std::to_string(data->gold()));
 }
 
 std::optional<nlohmann::json> SellFishPoppup::DescribeState() const {
-  return nlohmann::json{{"offerShown", offerOpen_},
-                        {"fishID", fishID},
-                        {"cost", cost}};
+  return nlohmann::json{{"offerShown", offerOpen_}, {"fishID", fishID}, {"cost", cost}};
 }

@@ -13,7 +13,8 @@ constexpr std::size_t kLabelCharacters = 4;
 
 void BobbersController::Start() {
   if (auto* holder = particleTransform.get())
-    if (auto* found = holder->GetComponentInChildren<engine::ParticleSystem>(true)) particle = found;
+    if (auto* found = holder->GetComponentInChildren<engine::ParticleSystem>(true))
+      particle = found;
 }
 
 void BobbersController::Emit(glm::vec3 pos) {

@@ -33,16 +33,16 @@ class FPSController : public engine::Component {
   float RotationMult = 10.f;                    // degrees per second per unit of deflection
   float minimumX = -360.f;                      // turn about the vertical axis, degrees
   float maximumX = 360.f;
-  float minimumY = -60.f;                       // tilt, degrees
+  float minimumY = -60.f;  // tilt, degrees
   float maximumY = 60.f;
-  float rotationX = 0.f;                        // smoothed turn now applied
-  float rotationY = 0.f;                        // smoothed tilt now applied
-  float rotationXtemp = 0.f;                    // turn the joystick has asked for
-  float rotationYtemp = 0.f;                    // tilt the joystick has asked for
+  float rotationX = 0.f;                           // smoothed turn now applied
+  float rotationY = 0.f;                           // smoothed tilt now applied
+  float rotationXtemp = 0.f;                       // turn the joystick has asked for
+  float rotationYtemp = 0.f;                       // tilt the joystick has asked for
   glm::quat originalRotation{1.f, 0.f, 0.f, 0.f};  // own local rotation on Start
   float sensitivityXMult = 1.f;
   float sensitivityYMult = 1.f;
-  engine::Ref<engine::GameObject> JoystickGO;   // shown only while the control is active
-  float x = 0.f;                                // this frame's joystick step, degrees
+  engine::Ref<engine::GameObject> JoystickGO;  // shown only while the control is active
+  float x = 0.f;                               // this frame's joystick step, degrees
   float y = 0.f;
 };

@@ -27,14 +27,14 @@
 namespace {
 
 constexpr float kAimDistance = 35.f;
-constexpr float kWindUpSeconds = 0.9f;      // the cast animation before the bobber flies
-constexpr float kThrowAngle = 30.f;         // degrees of elevation
-constexpr float kThrowShare = 0.9f;         // of the ballistic speed: the throw falls short
+constexpr float kWindUpSeconds = 0.9f;  // the cast animation before the bobber flies
+constexpr float kThrowAngle = 30.f;     // degrees of elevation
+constexpr float kThrowShare = 0.9f;     // of the ballistic speed: the throw falls short
 constexpr float kCameraTurnDelay = 0.3f;
-constexpr float kReelInSeconds = 3.f;       // game time, so twice that in slow motion
+constexpr float kReelInSeconds = 3.f;  // game time, so twice that in slow motion
 constexpr float kReelSoundDelay = 0.2f;
 constexpr float kSlowMotion = 0.5f;
-constexpr float kFishHang = 0.2f;           // the landed fish hangs this far beyond the bobber
+constexpr float kFishHang = 0.2f;  // the landed fish hangs this far beyond the bobber
 constexpr float kGreatFishScale = 1.25f;
 constexpr float kSideStep = 0.01f;
 
@@ -77,7 +77,8 @@ void PlayerController::Update() {
   // The rod tip carries the bobber; the rod itself stands in when it has no tip.
   if (isBobberInRod) {
     engine::GameObject* holder = AnchorOnRod ? AnchorOnRod.get() : rodTransform.get();
-    if (auto* b = bobberTransform.get(); b && holder) b->transform().SetPosition(holder->transform().position());
+    if (auto* b = bobberTransform.get(); b && holder)
+      b->transform().SetPosition(holder->transform().position());
   }
 
   if (AnchorOnRod && AnchorOnBobber) {
@@ -160,7 +161,8 @@ void PlayerController::LookAtBobber() {
   engine::Transform* target = &anchor->transform();
   // After the fight the angler looks at the landed fish: the model this rig hung, not the
   // anchor's second child, which on a dressed bobber is one of its own parts.
-  if (engine::GameObject* fish = curFishTransform.get(); fish && !isFishing) target = &fish->transform();
+  if (engine::GameObject* fish = curFishTransform.get(); fish && !isFishing)
+    target = &fish->transform();
   cam->transform().LookAt(target->position());
 }
 
@@ -186,7 +188,8 @@ void PlayerController::StartFishing() {
   // target at all: the marker's old place belongs to an earlier aim (or to no aim ever), so the
   // bobber is only let go at the rod tip, and the bite finds nothing there.
   throwTarget_ = aimPoint_;
-  if (!throwTarget_) engine().log().Warning("StartFishing: no water aimed at; the bobber drops at the rod");
+  if (!throwTarget_)
+    engine().log().Warning("StartFishing: no water aimed at; the bobber drops at the rod");
 
   Invoke("BobberShot", kWindUpSeconds, [this] { BobberShot(); });
   SetActiveMarker(false);
@@ -201,7 +204,8 @@ void PlayerController::BobberShot() {
   if (auto* body = bobberRigidbody.get()) {
     body->mass = 1.f;
     body->isKinematic = false;
-    body->SetVelocity(throwTarget_ ? kThrowShare * BallisticVel(*throwTarget_, kThrowAngle) : glm::vec3(0.f));
+    body->SetVelocity(throwTarget_ ? kThrowShare * BallisticVel(*throwTarget_, kThrowAngle)
+                                   : glm::vec3(0.f));
   } else {
     engine().log().Warning("BobberShot: the bobber has no rigid body to throw");
   }
@@ -249,7 +253,8 @@ void PlayerController::LookCameraToFish() {
     // Counted from the view before the first step, not from wherever a running zoom has got
     // to, so that steps close together and the way back always add up.
     engine::KillTweens(*cam);
-    engine::FieldOfView(*cam, startFieldOfView_ - fieldOfViewChanged * static_cast<float>(lookCount), 1.f);
+    engine::FieldOfView(
+        *cam, startFieldOfView_ - fieldOfViewChanged * static_cast<float>(lookCount), 1.f);
   }
 }
 
@@ -273,9 +278,11 @@ void PlayerController::ShakeBobber() {
   engine::GameObject* body = BobberBodyObject();
   if (!body) return;
   engine::Ref<engine::GameObject> held = body;
-  engine::MoveY(body->transform(), body->transform().position().y - 0.03f, 0.1f)->OnComplete([held] {
-    if (auto* b = held.get()) engine::MoveY(b->transform(), b->transform().position().y + 0.02f, 0.01f);
-  });
+  engine::MoveY(body->transform(), body->transform().position().y - 0.03f, 0.1f)
+      ->OnComplete([held] {
+        if (auto* b = held.get())
+          engine::MoveY(b->transform(), b->transform().position().y + 0.02f, 0.01f);
+      });
 }
 
 void PlayerController::MoveBobber(float dir) {
@@ -300,7 +307,8 @@ void PlayerController::SetFish(int i, bool isGreatFish) {
   FishData* catalog = FishData::instance.get();
   const int models = catalog ? static_cast<int>(catalog->fishModels.size()) : 0;
   if (i < 0 || i >= models) {
-    engine().log().Warning("SetFish: no fish model " + std::to_string(i) + " of " + std::to_string(models));
+    engine().log().Warning("SetFish: no fish model " + std::to_string(i) + " of " +
+                           std::to_string(models));
     return;
   }
   const FishModelTemplate& make = catalog->fishModels[static_cast<std::size_t>(i)];
@@ -313,13 +321,16 @@ void PlayerController::SetFish(int i, bool isGreatFish) {
   // One fish hangs from the line at a time.
   if (auto* old = curFishTransform.get(); old && old != fish) engine().Destroy(old);
   if (isGreatFish) fish->transform().localScale *= kGreatFishScale;
-  if (parent && fish->transform().parent() != &parent->transform()) fish->transform().SetParent(&parent->transform());
+  if (parent && fish->transform().parent() != &parent->transform())
+    fish->transform().SetParent(&parent->transform());
   if (parent && !isBobberInRod) {
     // Where the line will put it this frame, so the fish never shows at an old cast's place.
-    const glm::vec3 start = AnchorOnRod ? AnchorOnRod->transform().position() : parent->transform().position();
+    const glm::vec3 start =
+        AnchorOnRod ? AnchorOnRod->transform().position() : parent->transform().position();
     const glm::vec3 away = parent->transform().position() - start;
     const float length = glm::length(away);
-    fishPosition = parent->transform().position() + (length > 1e-6f ? kFishHang * (away / length) : glm::vec3(0.f));
+    fishPosition = parent->transform().position() +
+                   (length > 1e-6f ? kFishHang * (away / length) : glm::vec3(0.f));
   }
   fish->transform().SetPosition(fishPosition);
   curFishTransform = fish;
@@ -334,7 +345,8 @@ void PlayerController::StopFishing() {
   CancelInvoke("BobberShot");
 
   if (auto* label = fishingButtonText ? fishingButtonText() : nullptr)
-    label->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
+    label->SetText(
+        Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
 
   SetTimeScale(kSlowMotion);
   SetJoint();
@@ -349,7 +361,8 @@ void PlayerController::StopFishing() {
   isFishing = false;
 
   if (auto* cam = cameraTransform.get()) {
-    if (auto* parent = cameraParent.get(); parent && cam->transform().parent() != &parent->transform())
+    if (auto* parent = cameraParent.get();
+        parent && cam->transform().parent() != &parent->transform())
       cam->transform().SetParent(&parent->transform());
     // startCamRotation is a local rotation (the zoom took it so); set so it means the same.
     cam->transform().localRotation = startCamRotation;
@@ -414,10 +427,13 @@ void PlayerController::ZeroPosibleFish() {
 }
 
 void PlayerController::AddPosibleFish(int i) {
-  if (std::find(randomListInt.begin(), randomListInt.end(), i) == randomListInt.end()) randomListInt.push_back(i);
+  if (std::find(randomListInt.begin(), randomListInt.end(), i) == randomListInt.end())
+    randomListInt.push_back(i);
 }
 
-bool PlayerController::GetIsHavePosibleFish() const { return !randomList.empty() || !randomListInt.empty(); }
+bool PlayerController::GetIsHavePosibleFish() const {
+  return !randomList.empty() || !randomListInt.empty();
+}
 
 int PlayerController::GetRandomPosibleFishId() {
   engine().log().Info("randomListInt.Count " + std::to_string(randomListInt.size()));

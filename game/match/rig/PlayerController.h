@@ -53,10 +53,10 @@ class PlayerController : public engine::Component {
 
   // What the rig needs of the match and the HUD; the scene builder points them there. Unset,
   // the rig fishes alone: no fight holds its view and a hint pulls it nowhere.
-  std::function<bool()> isFishHooked;                      // the match's isFishPeck
-  std::function<int()> swipeSide;                          // the HUD's swipeTurn
-  std::function<void()> bobberBackOnRod;                   // clears the match's isCast
-  std::function<engine::ui::Text*()> fishingButtonText;    // the HUD's label, reset at the reel-in
+  std::function<bool()> isFishHooked;                    // the match's isFishPeck
+  std::function<int()> swipeSide;                        // the HUD's swipeTurn
+  std::function<void()> bobberBackOnRod;                 // clears the match's isCast
+  std::function<engine::ui::Text*()> fishingButtonText;  // the HUD's label, reset at the reel-in
 
   // The rig's own steps, called after their delays; public so that tests can drive them.
   void BobberShot();
@@ -88,18 +88,18 @@ class PlayerController : public engine::Component {
   std::optional<nlohmann::json> DescribeState() const override;
 
   // Scene references.
-  engine::Ref<engine::Animator> anim;                   // triggers "Fishing", "EndFishing"
-  engine::Ref<engine::LineRenderer> FishingLine;        // three points
+  engine::Ref<engine::Animator> anim;             // triggers "Fishing", "EndFishing"
+  engine::Ref<engine::LineRenderer> FishingLine;  // three points
   engine::Ref<BobbersController> bobberController;
   engine::Ref<engine::GameObject> flowDirectionTransform;  // forward is the water current
-  engine::Ref<engine::GameObject> MarkerTransform;      // the aim marker on the water
-  engine::Ref<engine::GameObject> RodPlaceGO;           // the rod holder, shown while fishing
-  engine::Ref<engine::Rigidbody> bobberRigidbody;       // taken from the bobber if not set
+  engine::Ref<engine::GameObject> MarkerTransform;         // the aim marker on the water
+  engine::Ref<engine::GameObject> RodPlaceGO;              // the rod holder, shown while fishing
+  engine::Ref<engine::Rigidbody> bobberRigidbody;          // taken from the bobber if not set
 
   // Set by the match when it starts.
   engine::Ref<engine::GameObject> rod;
   engine::Ref<engine::GameObject> rodTransform;
-  engine::Ref<engine::GameObject> AnchorOnRod;     // the rod tip, where the line starts
+  engine::Ref<engine::GameObject> AnchorOnRod;  // the rod tip, where the line starts
   engine::Ref<engine::GameObject> bobber;
   engine::Ref<engine::GameObject> bobberTransform;
   engine::Ref<engine::GameObject> AnchorOnBobber;  // where the line ends
@@ -112,16 +112,16 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::GameObject> cameraParent;
   engine::Ref<engine::Rigidbody> anchorBody;  // the rod tip's body, the spring's other end
 
-  bool isFishing = false;        // from the cast until the reel-in starts
-  bool isBobberInRod = true;     // the bobber sits at the rod tip
-  float flowForce = 0.05f;       // the current's push while a landed fish hangs from the bobber
+  bool isFishing = false;           // from the cast until the reel-in starts
+  bool isBobberInRod = true;        // the bobber sits at the rod tip
+  float flowForce = 0.05f;          // the current's push while a landed fish hangs from the bobber
   float fieldOfViewChanged = 20.f;  // degrees per zoom step
-  float dist = -1.f;             // angler to marker; -1 while no water is aimed at
-  engine::RaycastHit hit;        // last hit of the aim ray
-  bool isNeedLookToFish = false; // the camera follows the bobber
-  int lookCount = 0;             // zoom steps taken
+  float dist = -1.f;                // angler to marker; -1 while no water is aimed at
+  engine::RaycastHit hit;           // last hit of the aim ray
+  bool isNeedLookToFish = false;    // the camera follows the bobber
+  int lookCount = 0;                // zoom steps taken
   glm::quat startCamRotation{1.f, 0.f, 0.f, 0.f};  // camera's local rotation before the zoom
-  bool isNeedLongerLine = false; // a landed fish hangs 0.2 beyond the bobber
+  bool isNeedLongerLine = false;                   // a landed fish hangs 0.2 beyond the bobber
   glm::vec3 fishPosition{0.f};
   engine::Ref<engine::GameObject> curFishTransform;  // the landed fish's model
   engine::Ref<engine::SpringJoint> bobberJoint;      // exists while reeling in
@@ -136,8 +136,8 @@ class PlayerController : public engine::Component {
   engine::GameObject* BobberBodyObject() const;
   engine::Rigidbody* FindBobberBody() const;
 
-  std::optional<glm::vec3> aimPoint_;    // this frame's water under the aim, if any
-  std::optional<glm::vec3> throwTarget_; // the aim when the cast began
+  std::optional<glm::vec3> aimPoint_;       // this frame's water under the aim, if any
+  std::optional<glm::vec3> throwTarget_;    // the aim when the cast began
   glm::vec3 fishDirection_{0.f, 0.f, 1.f};  // flat direction from the camera to the bobber
   float startFieldOfView_ = 60.f;           // the scene's view width, on Start
 };

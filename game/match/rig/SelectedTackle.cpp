@@ -10,7 +10,8 @@ namespace scenes {
 
 namespace {
 
-void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& all, const engine::Ref<engine::GameObject>& chosen) {
+void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& all,
+              const engine::Ref<engine::GameObject>& chosen) {
   for (const auto& item : all)
     if (auto* object = item.get()) object->SetActive(object == chosen.get());
 }

@@ -31,9 +31,9 @@ void BotController::Awake() {
 int BotController::Difficulty(int level, int levels, int location, int locations) {
   levels = std::max(levels, 1);
   locations = std::max(locations, 1);
-  const double x = static_cast<double>(location) / locations * kMaxDifficulty +
-                   (static_cast<double>(level) + 1) / levels *
-                       (static_cast<double>(kMaxDifficulty) / locations);
+  const double x =
+      static_cast<double>(location) / locations * kMaxDifficulty +
+      (static_cast<double>(level) + 1) / levels * (static_cast<double>(kMaxDifficulty) / locations);
   // A level or location id below 0 would index before the chance table, and one far past
   // the last gives a value no int holds: clamp before converting.
   return static_cast<int>(std::clamp(x, 0.0, static_cast<double>(kMaxDifficulty)));
@@ -69,7 +69,9 @@ engine::Routine BotController::BotSteps() {
   }
 }
 
-FishData* BotController::Catalog() const { return Tarn::Utils::LiveInstance(FishData::instance, engine()); }
+FishData* BotController::Catalog() const {
+  return Tarn::Utils::LiveInstance(FishData::instance, engine());
+}
 
 int BotController::NextStepTime() { return timeBetweenStep + engine().random().Range(-1, 3); }
 
@@ -100,7 +102,8 @@ void BotController::TryCatch(int rival) {
 
 void BotController::FitStepTimesToBotCount() {
   if (botCount < 0) {
-    engine().log().Warning("BotController: botCount " + std::to_string(botCount) + ", counted as 0");
+    engine().log().Warning("BotController: botCount " + std::to_string(botCount) +
+                           ", counted as 0");
     botCount = 0;
   }
   while (static_cast<int>(nextStepTimes.size()) < botCount) nextStepTimes.push_back(NextStepTime());

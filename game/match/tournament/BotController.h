@@ -31,7 +31,7 @@ class BotController : public engine::Component {
   int countLevels = 0;
   int curLocation = 0;
   int countLocations = 0;
-  int difficult = 0;           // chance row 0..11
+  int difficult = 0;                                             // chance row 0..11
   std::vector<float> fishChances = std::vector<float>(20, 0.f);  // by catalog fish
   float curWeight = 0.f;
   float deltaWeight = 0.f;

@@ -43,8 +43,8 @@ void PlayerTableController::Awake() {
 
 void PlayerTableController::SetNames(const std::vector<std::string>& names) {
   if (names.size() < playerNameTexts.size())
-    engine().log().Warning("PlayerTableController: " + std::to_string(names.size()) + " names for " +
-                           std::to_string(playerNameTexts.size()) + " rows");
+    engine().log().Warning("PlayerTableController: " + std::to_string(names.size()) +
+                           " names for " + std::to_string(playerNameTexts.size()) + " rows");
   const std::size_t count = std::min(names.size(), playerNameTexts.size());
   for (std::size_t i = 0; i < count; ++i)
     if (engine::ui::Text* text = playerNameTexts[i].get()) text->SetText(names[i]);
@@ -57,7 +57,8 @@ void PlayerTableController::SetNames(const std::vector<std::string>& names) {
 
 void PlayerTableController::AddPlayerWeight(int playerId, float weight) {
   if (!HasRow(playerId)) {
-    engine().log().Warning("PlayerTableController: no row for contestant " + std::to_string(playerId));
+    engine().log().Warning("PlayerTableController: no row for contestant " +
+                           std::to_string(playerId));
     return;
   }
   float& total = weights[static_cast<std::size_t>(playerId)];

@@ -32,10 +32,10 @@ class PlayerTableController : public engine::Component {
   // rows: name and total per contestant, in row order (row 0 the player), with its place.
   std::optional<nlohmann::json> DescribeState() const override;
 
-  std::vector<engine::Ref<engine::GameObject>> playerRows;  // siblings under one layout parent
-  std::vector<engine::Ref<engine::ui::Text>> playerNameTexts;        // on Awake
+  std::vector<engine::Ref<engine::GameObject>> playerRows;     // siblings under one layout parent
+  std::vector<engine::Ref<engine::ui::Text>> playerNameTexts;  // on Awake
   std::vector<engine::Ref<engine::ui::Text>> playerFishWeightTexts;  // on Awake
-  std::vector<float> weights;                                         // on Awake, all 0
+  std::vector<float> weights;                                        // on Awake, all 0
   engine::Color firstPlayerColor = engine::colors::white;
   std::vector<int> placeM;  // place - 1 per row, the row's sibling position
 

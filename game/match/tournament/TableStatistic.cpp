@@ -36,7 +36,8 @@ void TableStatistic::Start() {
   const std::size_t named = std::min(NamesText.size(), data->Fishes.size());
   for (std::size_t i = 0; i < named; ++i)
     if (engine::ui::Text* text = NamesText[i].get())
-      text->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey(data->Fishes[i].name));
+      text->SetText(
+          Tarn::Localization::LocalizationService::Instance().GetTextByKey(data->Fishes[i].name));
 }
 
 void TableStatistic::SetChances(const std::vector<float>& chances) {

@@ -36,6 +36,7 @@ bool Timer::isRunning() const { return tick_ && engine().routines().IsRunning(ti
 
 std::optional<nlohmann::json> Timer::DescribeState() const {
   const engine::ui::Text* text = timerText.get();
-  return nlohmann::json{
-      {"timeLeft", startTime}, {"text", text ? text->text() : std::string()}, {"running", isRunning()}};
+  return nlohmann::json{{"timeLeft", startTime},
+                        {"text", text ? text->text() : std::string()},
+                        {"running", isRunning()}};
 }

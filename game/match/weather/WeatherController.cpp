@@ -61,5 +61,6 @@ std::optional<nlohmann::json> WeatherController::DescribeState() const {
   const char* kind = "none";
   if (currentWeather && currentWeather == rain.get()) kind = "rain";
   else if (currentWeather && currentWeather == snow.get()) kind = "snow";
-  return nlohmann::json{{"currentWeather", kind}, {"episode", episodeRunning_}, {"currentTime", currentTime}};
+  return nlohmann::json{
+      {"currentWeather", kind}, {"episode", episodeRunning_}, {"currentTime", currentTime}};
 }

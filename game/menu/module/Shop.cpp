@@ -10,14 +10,17 @@ namespace Tarn::Module::Shop {
 engine::Ref<Shop> Shop::_instance;
 
 Shop* Shop::instance() {
-  if (Shop* cached = _instance.get(); cached && &cached->engine() == engine::Engine::CurrentOrNull()) return cached;
+  if (Shop* cached = _instance.get();
+      cached && &cached->engine() == engine::Engine::CurrentOrNull())
+    return cached;
   engine::Engine* e = engine::Engine::CurrentOrNull();
   _instance = e ? e->FindObjectOfType<Shop>() : nullptr;
   return _instance.get();
 }
 
 void Shop::SetInstance(Shop* shop) {
-  if (Shop* cached = _instance.get(); cached && cached != shop && &cached->engine() == &shop->engine()) {
+  if (Shop* cached = _instance.get();
+      cached && cached != shop && &cached->engine() == &shop->engine()) {
     shop->engine().log().Info("instance is already");
     return;
   }

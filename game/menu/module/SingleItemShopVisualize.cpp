@@ -34,7 +34,8 @@ void SingleItemShopVisualize::ChangeItem(int amount) {
 void SingleItemShopVisualize::UpdateData() {
   ShopUIElement::UpdateData();
   ShopItem* shown = item.get();
-  if (engine::ui::Button* b = buyButton.get(); b && shown) b->gameObject()->SetActive(!shown->isBought());
+  if (engine::ui::Button* b = buyButton.get(); b && shown)
+    b->gameObject()->SetActive(!shown->isBought());
   Shop* shop = Shop::instance();
   if (!shop) return;
   for (int i = 0; i < shop->GetItemsCount(); ++i)

@@ -14,7 +14,8 @@ using testsupport::RunGame;
 TEST(Autoplay, HeadlessRunFromANewSaveLandsFishAndKeepsThem) {
   const auto save = testsupport::FreshSavePath("autoplay");
   // 75 s of play: the boot screen, the menu, the loading scene and the first fights.
-  const auto r = RunGame("--headless --autoplay --frames 4500 --seed 2 --state --save " + save.string());
+  const auto r =
+      RunGame("--headless --autoplay --frames 4500 --seed 2 --state --save " + save.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const auto state = testsupport::LastJsonLine(r.out);
   ASSERT_TRUE(state.is_object()) << r.out;
@@ -63,16 +64,19 @@ TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
       "click MenuCanvas/LevelScreen/Levels/Level1\n"
       "wait 50\n"
       "state\n";
-  const auto r = RunGame("--headless --autoplay --seed 4 --script - --save " + save.string(), script);
+  const auto r =
+      RunGame("--headless --autoplay --seed 4 --script - --save " + save.string(), script);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const std::size_t from = r.out.find('{');
   ASSERT_NE(from, std::string::npos) << r.out;
-  const auto first = nlohmann::json::parse(r.out.substr(from, r.out.find('\n', from) - from), nullptr, false);
+  const auto first =
+      nlohmann::json::parse(r.out.substr(from, r.out.find('\n', from) - from), nullptr, false);
   ASSERT_TRUE(first.is_object()) << r.out;
   EXPECT_EQ(first["scene"], "boot");
   const auto last = testsupport::LastJsonLine(r.out);
   EXPECT_EQ(last["scene"], "game");
-  EXPECT_GE(last["components"]["GameController"]["fishId"].get<int>(), 0) << last["components"].dump();
+  EXPECT_GE(last["components"]["GameController"]["fishId"].get<int>(), 0)
+      << last["components"].dump();
   std::filesystem::remove(save);
 }
 
@@ -90,7 +94,8 @@ TEST(Autoplay, AScriptPlaysAWholeLevelZeroTournamentToItsEndPanel) {
   const auto save = testsupport::FreshSavePath("whole-tournament");
   // The script picks the match; the bot fishes through the long wait, as a person would.
   const std::string script = testsupport::kWholeTournamentScript;
-  const auto r = RunGame("--headless --autoplay --seed 7 --state --script - --save " + save.string(), script);
+  const auto r =
+      RunGame("--headless --autoplay --seed 7 --state --script - --save " + save.string(), script);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   // The last line is --state's, which adds what the bot did.
   auto state = testsupport::LastJsonLine(r.out);

@@ -53,9 +53,9 @@ TEST(Replay, ARecordedTournamentPlaysBackToTheSameStateWithoutTouchingTheSave) {
 TEST(Replay, AScriptsOwnCommandsAreRecordedToo) {
   const auto save = testsupport::FreshSavePath("replay-script");
   const auto replay = TempFile("script.txt");
-  const auto live = RunGame("--headless --state --script - --record " + replay.string() + " --save " +
-                                save.string(),
-                            "wait 1\npref replayProbe int 5\npref replayText string a b\nwait 1\n");
+  const auto live = RunGame(
+      "--headless --state --script - --record " + replay.string() + " --save " + save.string(),
+      "wait 1\npref replayProbe int 5\npref replayText string a b\nwait 1\n");
   ASSERT_EQ(live.exitCode, 0) << live.out;
   const auto recorded = testsupport::LastJsonLine(live.out);
   ASSERT_EQ(recorded["prefs"]["replayText"], "a b");

@@ -61,8 +61,8 @@ TEST(CommandLine, TheBootScreenStartsTheMenuAndEveryClickShowsTheAdItAskedFor) {
   std::vector<std::string> asked;
   for (const auto& call : states[1]["publisher"]["calls"]) asked.push_back(call["method"]);
   // Start, the welcome's two interstitials, the menu's own welcome box closing, the mode.
-  EXPECT_EQ(asked, (std::vector<std::string>{"ShowADOnPlay", "ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere",
-                                             "ShowADOnPlay"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"ShowADOnPlay", "ShowOPPO", "ShowVIVO",
+                                             "ShowADOnAnyWhere", "ShowADOnPlay"}));
 
   // --scene still starts anywhere, with the ads working there too.
   const auto fresh = testsupport::FreshSavePath("boot-direct");

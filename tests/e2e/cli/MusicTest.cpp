@@ -33,7 +33,8 @@ TEST(Music, TheBootScreensMusicPlaysAndLoopsWithoutAClick) {
   const auto save = testsupport::FreshSavePath("music");
   const auto wav = testsupport::FreshSavePath("music-wav");
   // 27 s: past the end of the 24 s tune and into its second time round.
-  const auto r = testsupport::RunGame("--headless --frames 1620 --save " + save.string() + " --audio-out " + wav.string());
+  const auto r = testsupport::RunGame("--headless --frames 1620 --save " + save.string() +
+                                      " --audio-out " + wav.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const std::vector<float> s = ReadMonoWave(wav);
   ASSERT_GT(s.size(), 26u * 44100u);
@@ -50,11 +51,13 @@ TEST(Music, TheBootScreensMusicPlaysAndLoopsWithoutAClick) {
   std::vector<float> steps;
   for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
   std::vector<float> sorted = steps;
-  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() * 999 / 1000), sorted.end());
+  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() * 999 / 1000),
+                   sorted.end());
   const float large = sorted[sorted.size() * 999 / 1000];
   const std::size_t seam = static_cast<std::size_t>(first - s.begin()) + 24u * 44100u;
   float seamStep = 0.f;
-  for (std::size_t i = seam - 2205; i < seam + 2205 && i < steps.size(); ++i) seamStep = std::max(seamStep, steps[i]);
+  for (std::size_t i = seam - 2205; i < seam + 2205 && i < steps.size(); ++i)
+    seamStep = std::max(seamStep, steps[i]);
   EXPECT_LE(seamStep, large * 1.5f + 1e-3f) << "a click at the loop point";
   std::filesystem::remove(save);
   std::filesystem::remove(wav);

@@ -83,7 +83,8 @@ TEST(Lifecycle, BackgroundForegroundLowMemoryAndALostContextKeepTheGameGoing) {
   ASSERT_EQ(plain.exitCode, 0) << plain.out;
   const auto cycled = testsupport::RunGame(
       "--bench-frames 60 --app-event low-memory@10 --app-event context-lost@20 "
-      "--app-event background@30 --app-event background@31 --app-event foreground@40 " + common);
+      "--app-event background@30 --app-event background@31 --app-event foreground@40 " +
+      common);
   ASSERT_EQ(cycled.exitCode, 0) << cycled.out;
 
   const auto lines = LogOf(testsupport::LastJsonLine(cycled.out));
@@ -122,8 +123,8 @@ TEST(Lifecycle, BackgroundForegroundLowMemoryAndALostContextKeepTheGameGoing) {
 }
 
 TEST(Lifecycle, AppEventsAreWindowOptionsWithKnownNames) {
-  for (const char* bad : {"--app-event sleep@3", "--app-event background", "--app-event background@x",
-                          "--headless --app-event background@3"}) {
+  for (const char* bad : {"--app-event sleep@3", "--app-event background",
+                          "--app-event background@x", "--headless --app-event background@3"}) {
     const auto r = testsupport::RunGame(bad);
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.out.find("fishing: "), std::string::npos) << bad << r.out;

@@ -23,7 +23,8 @@ class TextLayoutTest : public ::testing::Test {
     const auto found = app::FontAtlas::Find(std::nullopt);
     if (!found) return;
     fonts_->Load(found);
-    fonts_->Require("The quick brown fox jumps Быстрая лиса 选择鱼竿，然后抛竿。Supercalifragilistic");
+    fonts_->Require(
+        "The quick brown fox jumps Быстрая лиса 选择鱼竿，然后抛竿。Supercalifragilistic");
     fonts_->RebuildIfNeeded(*ImGui::GetIO().Fonts);
     font_ = fonts_->FontFor(20);
   }

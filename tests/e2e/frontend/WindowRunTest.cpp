@@ -148,8 +148,9 @@ TEST_F(WindowRun, TheStandInAdCoversTheGameUntilItsCloseButtonIsClicked) {
   EXPECT_LT(brightness / static_cast<double>(p.rgb.size()), 60.0);
 
   std::filesystem::remove(save_);
-  const auto closed = Run("--scene frontend-test --frames 16 --state --click 1040,660@2 "
-                          "--click 1232,48@8");
+  const auto closed =
+      Run("--scene frontend-test --frames 16 --state --click 1040,660@2 "
+          "--click 1232,48@8");
   ASSERT_EQ(closed.exitCode, 0) << closed.out;
   state = testsupport::LastJsonLine(closed.out);
   EXPECT_EQ(state["prefs"]["frontendTestAd"], "closed early") << closed.out;

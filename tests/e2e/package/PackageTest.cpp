@@ -63,9 +63,9 @@ TEST(InstalledGame, RunsFromAnotherFolderWithoutDataAndPlaysATournamentToTheEnd)
 TEST(DebPackage, UnpacksAndRunsHeadlessSavingUnderXdgDataHome) {
   testsupport::TempDir dir;
   const fs::path out = dir.path / "out", root = dir.path / "root", xdg = dir.path / "xdg";
-  const auto pack = RunCommand(std::string(FISHING_CPACK) + " -G DEB --config " +
-                               Quoted(fs::path(FISHING_BUILD_DIR) / "CPackConfig.cmake") + " -B " +
-                               Quoted(out));
+  const auto pack =
+      RunCommand(std::string(FISHING_CPACK) + " -G DEB --config " +
+                 Quoted(fs::path(FISHING_BUILD_DIR) / "CPackConfig.cmake") + " -B " + Quoted(out));
   ASSERT_EQ(pack.exitCode, 0) << pack.out;
   fs::path deb;
   for (const auto& entry : fs::directory_iterator(out))
@@ -94,10 +94,10 @@ TEST(DebPackage, UnpacksAndRunsHeadlessSavingUnderXdgDataHome) {
   ASSERT_EQ(version.exitCode, 0) << version.out;
   EXPECT_EQ(version.out.rfind("fishing " FISHING_VERSION, 0), 0u) << version.out;
 
-  const auto run = RunCommand("env -u HOME XDG_DATA_HOME=" + Quoted(xdg) + " sh -c " +
-                              Quoted("cd " + dir.path.string() + " && exec " +
-                                     (root / "usr/bin/fishing").string() +
-                                     " --headless --frames 120 --state"));
+  const auto run =
+      RunCommand("env -u HOME XDG_DATA_HOME=" + Quoted(xdg) + " sh -c " +
+                 Quoted("cd " + dir.path.string() + " && exec " +
+                        (root / "usr/bin/fishing").string() + " --headless --frames 120 --state"));
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_TRUE(testsupport::LastJsonLine(run.out)["scene"].is_string()) << run.out;
   EXPECT_TRUE(fs::is_regular_file(xdg / "fishing/save.db"));

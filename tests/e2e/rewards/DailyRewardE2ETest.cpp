@@ -15,7 +15,8 @@ std::vector<nlohmann::json> StateLines(const std::string& out) {
   while (from < out.size()) {
     std::size_t end = out.find('\n', from);
     if (end == std::string::npos) end = out.size();
-    if (out[from] == '{') states.push_back(nlohmann::json::parse(out.substr(from, end - from), nullptr, false));
+    if (out[from] == '{')
+      states.push_back(nlohmann::json::parse(out.substr(from, end - from), nullptr, false));
     from = end + 1;
   }
   return states;
@@ -23,12 +24,14 @@ std::vector<nlohmann::json> StateLines(const std::string& out) {
 
 // The menu entered again on a later day: the reward panel opens by itself a second in.
 std::string NextVisit(const char* clock) {
-  return std::string("clock ") + clock + "\nload Menu\nwait 1.5\nstate\nclick MenuCanvas/DailyRewardPanel/CollectButton\nstate\n";
+  return std::string("clock ") + clock +
+         "\nload Menu\nwait 1.5\nstate\nclick MenuCanvas/DailyRewardPanel/CollectButton\nstate\n";
 }
 
 }  // namespace
 
-TEST(DailyRewardE2E, SevenDaysPayTheStreakInOrderASkippedDayRestartsAndTheClockMovedBackPaysNothing) {
+TEST(DailyRewardE2E,
+     SevenDaysPayTheStreakInOrderASkippedDayRestartsAndTheClockMovedBackPaysNothing) {
   const auto save = testsupport::FreshSavePath("daily-reward");
   std::string script =
       "wait 2\n"
@@ -41,7 +44,8 @@ TEST(DailyRewardE2E, SevenDaysPayTheStreakInOrderASkippedDayRestartsAndTheClockM
   script += NextVisit("+2d");  // a day skipped
   script += "clock -1d\nload Menu\nwait 1.5\nstate\n";
   const auto r = testsupport::RunGame(
-      "--headless --scene Menu --now \"2027-01-01 09:00:00\" --script - --save " + save.string(), script);
+      "--headless --scene Menu --now \"2027-01-01 09:00:00\" --script - --save " + save.string(),
+      script);
   ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
   const auto states = StateLines(r.out);
   ASSERT_EQ(states.size(), 8u * 2 + 1);
@@ -63,7 +67,8 @@ TEST(DailyRewardE2E, SevenDaysPayTheStreakInOrderASkippedDayRestartsAndTheClockM
   }
   EXPECT_EQ(paid, (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 100}));
   const auto& back = states.back();
-  EXPECT_EQ(back["localTime"].get<std::string>().substr(0, 10), "01/08/2027") << "a day before the last reward";
+  EXPECT_EQ(back["localTime"].get<std::string>().substr(0, 10), "01/08/2027")
+      << "a day before the last reward";
   EXPECT_FALSE(back["components"].contains("DailyRewardUIHandler")) << "nothing is due";
   std::filesystem::remove(save);
 }

@@ -38,8 +38,10 @@ struct Progress {
 };
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-  return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-         (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
+  return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+         (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+         (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
+         std::uint32_t(std::uint8_t(bytes[at + 3]));
 }
 
 std::string Bytes(const fs::path& file) {
@@ -78,7 +80,8 @@ bool ReadSave(const fs::path& save, Progress& out, std::string& problem) {
   bool ok = true;
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-  if (sqlite3_step(stmt) != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) != "ok") {
+  if (sqlite3_step(stmt) != SQLITE_ROW ||
+      std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) != "ok") {
     problem = "integrity check failed";
     ok = false;
   }
@@ -136,8 +139,9 @@ TEST(CrashConsistency, KillsDuringSavesNeverLoseOrMixProgress) {
     SCOPED_TRACE("round " + std::to_string(round));
     // Straight into a match: the bot lands fish, sells some and finishes tournaments, and every
     // landing, sale and win is a save.
-    const pid_t pid = StartGame({FISHING_BINARY, "--headless", "--autoplay", "--scene", "game", "--frames", "10000000",
-                                 "--seed", std::to_string(round + 1), "--save", save.string()});
+    const pid_t pid =
+        StartGame({FISHING_BINARY, "--headless", "--autoplay", "--scene", "game", "--frames",
+                   "10000000", "--seed", std::to_string(round + 1), "--save", save.string()});
     ASSERT_GT(pid, 0);
     const int writesBeforeKill = std::uniform_int_distribution<int>(1, 6)(random);
     const int delayMicros = std::uniform_int_distribution<int>(0, 3000)(random);
@@ -179,11 +183,14 @@ TEST(CrashConsistency, KillsDuringSavesNeverLoseOrMixProgress) {
     const bool mixed = now.money != now.earned - now.spent;
     if (!sound || wentBack || mixed) ++statesLost;
     EXPECT_TRUE(sound) << problem;
-    EXPECT_FALSE(wentBack) << "earned " << last.earned << " -> " << now.earned << ", level/exp " << last.level << "/"
-                           << last.exp << " -> " << now.level << "/" << now.exp;
-    EXPECT_FALSE(mixed) << "money " << now.money << ", earned " << now.earned << ", spent " << now.spent;
+    EXPECT_FALSE(wentBack) << "earned " << last.earned << " -> " << now.earned << ", level/exp "
+                           << last.level << "/" << last.exp << " -> " << now.level << "/"
+                           << now.exp;
+    EXPECT_FALSE(mixed) << "money " << now.money << ", earned " << now.earned << ", spent "
+                        << now.spent;
     for (const auto& entry : fs::directory_iterator(dir))
-      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+          << entry.path();
     last = now;
   }
   close(watcher);
@@ -193,8 +200,8 @@ TEST(CrashConsistency, KillsDuringSavesNeverLoseOrMixProgress) {
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(testsupport::LastJsonLine(run.out)["prefs"]["money"].get<long long>(), last.money);
   EXPECT_GT(last.earned + last.exp + last.level, 1) << "the bot never saved anything";
-  std::cout << "crash consistency: " << kRounds << " rounds, " << killedInSave << " killed during a save, "
-            << midTransaction << " mid-transaction, " << statesLost << " states lost; money " << last.money
-            << ", level " << last.level << "\n";
+  std::cout << "crash consistency: " << kRounds << " rounds, " << killedInSave
+            << " killed during a save, " << midTransaction << " mid-transaction, " << statesLost
+            << " states lost; money " << last.money << ", level " << last.level << "\n";
   fs::remove_all(dir);
 }

@@ -50,9 +50,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     const auto name = fs::relative(entry.path(), dir).string();
     const std::string bytes = entry.is_regular_file() ? Bytes(entry.path()) : "";
-    files[name] = entry.is_regular_file()
-                      ? std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes))
-                      : "a folder";
+    files[name] = entry.is_regular_file() ? std::to_string(bytes.size()) + " bytes, hash " +
+                                                std::to_string(std::hash<std::string>{}(bytes))
+                                          : "a folder";
   }
   return files;
 }
@@ -65,13 +65,16 @@ void Sql(const fs::path& file, const std::vector<std::string>& statements) {
   sqlite3_close(db);
 }
 
-const char* kTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+const char* kTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
 // A save of a few pages, as a player who has played a while has one.
 void PlayedSave(const fs::path& file) {
-  std::vector<std::string> sql{kTable, "INSERT INTO prefs VALUES ('money', 0, 1234), ('playerLevel', 0, 6)"};
+  std::vector<std::string> sql{
+      kTable, "INSERT INTO prefs VALUES ('money', 0, 1234), ('playerLevel', 0, 6)"};
   for (int i = 0; i < 300; ++i)
-    sql.push_back("INSERT INTO prefs VALUES ('filler" + std::to_string(i) + "', 2, '" + std::string(100, 'f') + "')");
+    sql.push_back("INSERT INTO prefs VALUES ('filler" + std::to_string(i) + "', 2, '" +
+                  std::string(100, 'f') + "')");
   Sql(file, sql);
 }
 
@@ -109,52 +112,96 @@ int ProfileInt(const nlohmann::json& state, const char* field) {
 TEST(DamagedSaves, NeverAbortSayWhyAndMoveOnlyWhatIsDamaged) {
   const bool root = geteuid() == 0;
   const std::vector<SaveCase> cases{
-      {"garbage", [](const fs::path& f) { std::ofstream(f) << "not a database, just bytes over it"; },
+      {"garbage",
+       [](const fs::path& f) { std::ofstream(f) << "not a database, just bytes over it"; }, 0,
+       "is damaged", true},
+      {"truncated",
+       [](const fs::path& f) {
+         PlayedSave(f);
+         fs::resize_file(f, fs::file_size(f) / 2 + 100);
+       },
        0, "is damaged", true},
-      {"truncated", [](const fs::path& f) { PlayedSave(f); fs::resize_file(f, fs::file_size(f) / 2 + 100); },
-       0, "is damaged", true},
-      {"zero-filled", [](const fs::path& f) {
+      {"zero-filled",
+       [](const fs::path& f) {
          PlayedSave(f);
          const auto size = fs::file_size(f);
          std::ofstream(f, std::ios::binary) << std::string(size, '\0');
-                }, 0, "header is all zeros", true},
-      {"bit-flipped page headers", [](const fs::path& f) {
+       },
+       0, "header is all zeros", true},
+      {"bit-flipped page headers",
+       [](const fs::path& f) {
          PlayedSave(f);
-         for (std::size_t page = 1; page < 6; ++page) Overwrite(f, page * 4096, "\x7f\xff\x7f\xff\x7f\xff");
-                }, 0, "is damaged", true},
+         for (std::size_t page = 1; page < 6; ++page)
+           Overwrite(f, page * 4096, "\x7f\xff\x7f\xff\x7f\xff");
+       },
+       0, "is damaged", true},
       {"locked by another program", [](const fs::path& f) { PlayedSave(f); }, 1, "locked", false,
        nullptr, true},
-      {"unreadable", [](const fs::path& f) { PlayedSave(f); fs::permissions(f, fs::perms::none); },
+      {"unreadable",
+       [](const fs::path& f) {
+         PlayedSave(f);
+         fs::permissions(f, fs::perms::none);
+       },
        1, "Permission denied", false},
-      {"a directory", [](const fs::path& f) {
+      {"a directory",
+       [](const fs::path& f) {
          fs::create_directories(f / "photos");
          std::ofstream(f / "photos" / "keep.txt") << "mine";
-                }, 1, "not a regular file", false},
-      {"NULL keys", [](const fs::path& f) {
+       },
+       1, "not a regular file", false},
+      {"NULL keys",
+       [](const fs::path& f) {
          Sql(f, {"CREATE TABLE prefs (key, kind, value)",
                  "INSERT INTO prefs VALUES (NULL, 0, 1), ('money', 0, 40), (NULL, NULL, NULL)"});
-                }, 0, "without a key", false, [](const nlohmann::json& s) { EXPECT_EQ(s["prefs"]["money"], 40); }},
-      {"another table shape", [](const fs::path& f) {
-         Sql(f, {"CREATE TABLE prefs (name TEXT, score INTEGER)", "INSERT INTO prefs VALUES ('money', 5)"});
-                }, 0, "another shape", true},
-      {"wrong types", [](const fs::path& f) {
-         Sql(f, {kTable, "INSERT INTO prefs VALUES ('money', 0, 50), ('playerLevel', 0, 'abc'), ('playerExp', 0, x'01')"});
-                }, 0, "'playerLevel' holds the text 'abc'", false, [](const nlohmann::json& s) {
+       },
+       0, "without a key", false,
+       [](const nlohmann::json& s) { EXPECT_EQ(s["prefs"]["money"], 40); }},
+      {"another table shape",
+       [](const fs::path& f) {
+         Sql(f, {"CREATE TABLE prefs (name TEXT, score INTEGER)",
+                 "INSERT INTO prefs VALUES ('money', 5)"});
+       },
+       0, "another shape", true},
+      {"wrong types",
+       [](const fs::path& f) {
+         Sql(f, {kTable,
+                 "INSERT INTO prefs VALUES ('money', 0, 50), ('playerLevel', 0, 'abc'), "
+                 "('playerExp', 0, x'01')"});
+       },
+       0, "'playerLevel' holds the text 'abc'", false,
+       [](const nlohmann::json& s) {
          EXPECT_EQ(ProfileInt(s, "playerLevel"), 1);
          EXPECT_EQ(ProfileInt(s, "gold"), 50);
        }},
-      {"huge integers", [](const fs::path& f) {
-         Sql(f, {kTable, "INSERT INTO prefs VALUES ('money', 0, 4294967301), ('playerLevel', 0, 2147483648)"});
-                }, 0, "'money' holds 4294967301, beyond a 32-bit int", false, [](const nlohmann::json& s) {
+      {"huge integers",
+       [](const fs::path& f) {
+         Sql(f,
+             {kTable,
+              "INSERT INTO prefs VALUES ('money', 0, 4294967301), ('playerLevel', 0, 2147483648)"});
+       },
+       0, "'money' holds 4294967301, beyond a 32-bit int", false,
+       [](const nlohmann::json& s) {
          EXPECT_EQ(ProfileInt(s, "gold"), 0);
          EXPECT_EQ(ProfileInt(s, "playerLevel"), 1);
        }},
-      {"no money", [](const fs::path& f) {
+      {"no money",
+       [](const fs::path& f) {
          Sql(f, {kTable, "INSERT INTO prefs VALUES ('playerLevel', 0, 7), ('rodsBought3', 0, 1)"});
-                }, 0, "no 'money'", false, [](const nlohmann::json& s) { EXPECT_EQ(ProfileInt(s, "playerLevel"), 7); }},
-      {"invalid UTF-8 text", [](const fs::path& f) {
-         Sql(f, {kTable, "INSERT INTO prefs VALUES ('money', 0, 9), ('nickname', 2, CAST(x'41ff42' AS TEXT))"});
-                }, 0, "", false, [](const nlohmann::json& s) { EXPECT_EQ(s["prefs"]["nickname"], "A\xEF\xBF\xBD" "B"); }},
+       },
+       0, "no 'money'", false,
+       [](const nlohmann::json& s) { EXPECT_EQ(ProfileInt(s, "playerLevel"), 7); }},
+      {"invalid UTF-8 text",
+       [](const fs::path& f) {
+         Sql(f, {kTable,
+                 "INSERT INTO prefs VALUES ('money', 0, 9), ('nickname', 2, CAST(x'41ff42' AS "
+                 "TEXT))"});
+       },
+       0, "", false,
+       [](const nlohmann::json& s) {
+         EXPECT_EQ(s["prefs"]["nickname"],
+                   "A\xEF\xBF\xBD"
+                   "B");
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +214,8 @@ TEST(DamagedSaves, NeverAbortSayWhyAndMoveOnlyWhatIsDamaged) {
     // Root reads any file: the unreadable save is opened by a user the permissions apply to.
     const bool asOther = root && std::string(c.name) == "unreadable";
     const std::string prefix = asOther ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const auto run = testsupport::RunCommand(prefix + FISHING_BINARY " --headless --frames 3 --state --save " + save.string());
+    const auto run = testsupport::RunCommand(
+        prefix + FISHING_BINARY " --headless --frames 3 --state --save " + save.string());
     held.reset();
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
@@ -179,7 +227,8 @@ TEST(DamagedSaves, NeverAbortSayWhyAndMoveOnlyWhatIsDamaged) {
     }
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(dir.path))
-      if (entry.path().filename().string().starts_with("save.db.corrupt-")) aside.push_back(entry.path());
+      if (entry.path().filename().string().starts_with("save.db.corrupt-"))
+        aside.push_back(entry.path());
     if (c.keptAside) {
       ASSERT_EQ(aside.size(), 1u);
       EXPECT_TRUE(Bytes(aside[0]) == damaged);
@@ -221,15 +270,17 @@ TEST(DamagedData, AnyTypeInAnyFieldStartsTheGameWithAWarning) {
     std::ifstream in(fs::path(FISHING_DATA_DIR) / "Localization" / "English.txt", std::ios::binary);
     for (std::string line; std::getline(in, line);) english += line + "\xff\n";
   }
-  cases.push_back({"language file not UTF-8", "Localization/English.txt", english, "\xEF\xBF\xBD", "Menu"});
+  cases.push_back(
+      {"language file not UTF-8", "Localization/English.txt", english, "\xEF\xBF\xBD", "Menu"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir(std::string("data-") + std::to_string(&c - cases.data()));
     fs::copy(FISHING_DATA_DIR, dir.path / "data", fs::copy_options::recursive);
     std::ofstream(dir.path / "data" / c.file, std::ios::binary | std::ios::trunc) << c.text;
     const auto save = dir.path / "save.db";
-    const auto run = RunGame(std::string("--headless --frames 5 --state --lang English --scene ") + c.scene + " --data " +
-                             (dir.path / "data").string() + " --save " + save.string());
+    const auto run =
+        RunGame(std::string("--headless --frames 5 --state --lang English --scene ") + c.scene +
+                " --data " + (dir.path / "data").string() + " --save " + save.string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Sanitizer"), std::string::npos) << run.out;

@@ -46,22 +46,23 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
   const std::string args = "--headless --seed 7 --script - --save " + save.string();
 
   // 1. A development build starts with 2000: a rod and a line, each bought and equipped.
-  const auto shop = testsupport::RunGame(args + " --dev", std::string(testsupport::kPastTheBootScreen) + kWelcome +
-                                                              "click MenuCanvas/MainScreen/ShopButton\n"
-                                                              "frames 2\n"
-                                                              "state\n"
-                                                              "click MenuCanvas/ShopScreen/NextButton\n"
-                                                              "click MenuCanvas/ShopScreen/BuyButton\n"
-                                                              "click MenuCanvas/ShopScreen/BuyButton\n"
-                                                              "frames 1\n"
-                                                              "state\n"
-                                                              "click MenuCanvas/ShopScreen/Tabs/LinesTab\n"
-                                                              "click MenuCanvas/ShopScreen/NextButton\n"
-                                                              "click MenuCanvas/ShopScreen/BuyButton\n"
-                                                              // 1200 spent: an achievement's notice
-                                                              "click MenuCanvas/MessageBox/OkButton\n"
-                                                              "click MenuCanvas/ShopScreen/BuyButton\n"
-                                                              "frames 1\n");
+  const auto shop = testsupport::RunGame(args + " --dev",
+                                         std::string(testsupport::kPastTheBootScreen) + kWelcome +
+                                             "click MenuCanvas/MainScreen/ShopButton\n"
+                                             "frames 2\n"
+                                             "state\n"
+                                             "click MenuCanvas/ShopScreen/NextButton\n"
+                                             "click MenuCanvas/ShopScreen/BuyButton\n"
+                                             "click MenuCanvas/ShopScreen/BuyButton\n"
+                                             "frames 1\n"
+                                             "state\n"
+                                             "click MenuCanvas/ShopScreen/Tabs/LinesTab\n"
+                                             "click MenuCanvas/ShopScreen/NextButton\n"
+                                             "click MenuCanvas/ShopScreen/BuyButton\n"
+                                             // 1200 spent: an achievement's notice
+                                             "click MenuCanvas/MessageBox/OkButton\n"
+                                             "click MenuCanvas/ShopScreen/BuyButton\n"
+                                             "frames 1\n");
   ASSERT_EQ(shop.exitCode, 0) << shop.out;
   const auto shopStates = StateLines(shop.out);
   ASSERT_EQ(shopStates.size(), 2u) << shop.out;
@@ -70,29 +71,31 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
 
   // 2. After a restart (no longer a development build): money and owned tackle as left; then
   // the first lake tournament, played by the bot, and back to the menu.
-  const std::string tournament = std::string(kPastTheBootScreenWithTheBot) +
-                                 "state\n"
-                                 "click MenuCanvas/MainScreen/TournamentButton\n"
-                                 "click MenuCanvas/MessageBox/OkButton\n"
-                                 "frames 1\n"
-                                 "click MenuCanvas/LocationScreen/Location0\n"
-                                 "frames 1\n"
-                                 "click MenuCanvas/LevelScreen/Levels/Level1\n"
-                                 "wait 240\n"
-                                 "state\n"
-                                 "click HUD/EndPanel/Box/MenuButton\n"
-                                 "wait 2\n"
-                                 "state\n"
-                                 // The day's reward, still to collect, opens by itself.
-                                 "click MenuCanvas/DailyRewardPanel/CollectButton\n"
-                                 "click MenuCanvas/LevelScreen/BackButton\n"
-                                 "frames 1\n"
-                                 "state\n"
-                                 "click MenuCanvas/LocationScreen/Location1/Lock/UnlockVideoButton\n"
-                                 "wait 5\n"
-                                 "state\n";
+  const std::string tournament =
+      std::string(kPastTheBootScreenWithTheBot) +
+      "state\n"
+      "click MenuCanvas/MainScreen/TournamentButton\n"
+      "click MenuCanvas/MessageBox/OkButton\n"
+      "frames 1\n"
+      "click MenuCanvas/LocationScreen/Location0\n"
+      "frames 1\n"
+      "click MenuCanvas/LevelScreen/Levels/Level1\n"
+      "wait 240\n"
+      "state\n"
+      "click HUD/EndPanel/Box/MenuButton\n"
+      "wait 2\n"
+      "state\n"
+      // The day's reward, still to collect, opens by itself.
+      "click MenuCanvas/DailyRewardPanel/CollectButton\n"
+      "click MenuCanvas/LevelScreen/BackButton\n"
+      "frames 1\n"
+      "state\n"
+      "click MenuCanvas/LocationScreen/Location1/Lock/UnlockVideoButton\n"
+      "wait 5\n"
+      "state\n";
   const auto played = testsupport::RunGame(args + " --autoplay", tournament);
-  ASSERT_EQ(played.exitCode, 0) << played.out.substr(played.out.size() > 3000 ? played.out.size() - 3000 : 0);
+  ASSERT_EQ(played.exitCode, 0) << played.out.substr(
+      played.out.size() > 3000 ? played.out.size() - 3000 : 0);
   const auto states = StateLines(played.out);
   ASSERT_EQ(states.size(), 5u) << played.out;
   const nlohmann::json& restarted = states[0];
@@ -115,7 +118,8 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
       << "back from the match, the levels of the lake are on show";
 
   const nlohmann::json& list = states[3];
-  EXPECT_EQ(TextAt(list, "MenuCanvas/LocationScreen/Location1/Lock/RequiredLevel"), "Requires level 3");
+  EXPECT_EQ(TextAt(list, "MenuCanvas/LocationScreen/Location1/Lock/RequiredLevel"),
+            "Requires level 3");
 
   const nlohmann::json& unlocked = states[4];
   EXPECT_EQ(Pref(unlocked, "LevelUnlocked"), 1);

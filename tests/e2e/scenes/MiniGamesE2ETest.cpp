@@ -22,29 +22,33 @@ constexpr double kFrame = 1.0 / 60.0;
 // pressed; the script's clock counts from the end of this.
 std::string Prefix(const char* button) {
   return std::string(testsupport::kPastTheBootScreen) +
-         std::string("click MenuCanvas/MessageBox/OkButton\n"
-                     "click MenuCanvas/MainScreen/FreeFishingButton\n"
-                     "click MenuCanvas/MessageBox/OkButton\n"
-                     "frames 1\n"
-                     "click MenuCanvas/LocationScreen/Location0\n"
-                     "wait 1\n"
-                     "click HUD/MessageBox/OkButton\n"
-                     "wait 2.5\n"
-                     "click HUD/MiniGames/Launcher/Tab\n"
-                     "frames 2\n"
-                     "click HUD/MiniGames/Launcher/Panel/") +
+         std::string(
+             "click MenuCanvas/MessageBox/OkButton\n"
+             "click MenuCanvas/MainScreen/FreeFishingButton\n"
+             "click MenuCanvas/MessageBox/OkButton\n"
+             "frames 1\n"
+             "click MenuCanvas/LocationScreen/Location0\n"
+             "wait 1\n"
+             "click HUD/MessageBox/OkButton\n"
+             "wait 2.5\n"
+             "click HUD/MiniGames/Launcher/Tab\n"
+             "frames 2\n"
+             "click HUD/MiniGames/Launcher/Panel/") +
          button + "\n";
 }
 
 std::string RunScript(const std::string& script) {
   const auto save = testsupport::FreshSavePath("minigames");
-  const auto run = testsupport::RunGame("--headless --seed 7 --script - --save " + save.string(), script);
+  const auto run =
+      testsupport::RunGame("--headless --seed 7 --script - --save " + save.string(), script);
   std::filesystem::remove(save);
   EXPECT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
   return run.out;
 }
 
-nlohmann::json LastState(const std::string& script) { return testsupport::LastJsonLine(RunScript(script)); }
+nlohmann::json LastState(const std::string& script) {
+  return testsupport::LastJsonLine(RunScript(script));
+}
 
 std::vector<nlohmann::json> States(const std::string& out) {
   std::vector<nlohmann::json> states;
@@ -146,7 +150,9 @@ TEST(MiniGamesE2E, AScriptStopsTheCatchHandleOnGoodAndBadToTheEnd) {
     const bool rising = bar["rising"];
     for (int n = 2; n < 400; ++n) {
       bool fits = true;
-      for (int f : {n, n + 1, n + 2}) fits = fits && ((zones[static_cast<std::size_t>(zoneAfter(value, rising, f))] == "good") == wantGood);
+      for (int f : {n, n + 1, n + 2})
+        fits = fits && ((zones[static_cast<std::size_t>(zoneAfter(value, rising, f))] == "good") ==
+                        wantGood);
       if (fits) return n;
     }
     return -1;

@@ -24,22 +24,23 @@ std::vector<nlohmann::json> StateLines(const std::string& out) {
 TEST(ScenesE2E, AScriptPlaysFromTheBootScreenToACast) {
   const auto save = testsupport::FreshSavePath("scenes");
   const std::string script = std::string(testsupport::kPastTheBootScreen) +
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "click MenuCanvas/MainScreen/TournamentButton\n"
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "frames 1\n"
-      "click MenuCanvas/LocationScreen/Location0\n"
-      "frames 1\n"
-      "click MenuCanvas/LevelScreen/Levels/Level1\n"
-      "wait 0.5\n"
-      "state\n"
-      "click HUD/MessageBox/OkButton\n"
-      "click HUD/FishingButton\n"
-      "wait 0.4\n"
-      "click HUD/FishingButton\n"
-      "wait 4\n"
-      "state\n";
-  const auto run = testsupport::RunGame("--headless --seed 2 --script - --save " + save.string(), script);
+                             "click MenuCanvas/MessageBox/OkButton\n"
+                             "click MenuCanvas/MainScreen/TournamentButton\n"
+                             "click MenuCanvas/MessageBox/OkButton\n"
+                             "frames 1\n"
+                             "click MenuCanvas/LocationScreen/Location0\n"
+                             "frames 1\n"
+                             "click MenuCanvas/LevelScreen/Levels/Level1\n"
+                             "wait 0.5\n"
+                             "state\n"
+                             "click HUD/MessageBox/OkButton\n"
+                             "click HUD/FishingButton\n"
+                             "wait 0.4\n"
+                             "click HUD/FishingButton\n"
+                             "wait 4\n"
+                             "state\n";
+  const auto run =
+      testsupport::RunGame("--headless --seed 2 --script - --save " + save.string(), script);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const auto states = StateLines(run.out);
   ASSERT_EQ(states.size(), 2u) << run.out;
@@ -53,7 +54,8 @@ TEST(ScenesE2E, AScriptPlaysFromTheBootScreenToACast) {
   const nlohmann::json& cast = states[1];
   EXPECT_EQ(cast["timeScale"], 1.0);
   EXPECT_EQ(cast["components"]["PlayerController"]["isBobberInRod"], false);
-  EXPECT_FALSE(cast["components"]["PlayerController"]["possibleFish"].empty()) << "the cast came down among fish";
+  EXPECT_FALSE(cast["components"]["PlayerController"]["possibleFish"].empty())
+      << "the cast came down among fish";
   std::filesystem::remove(save);
 }
 

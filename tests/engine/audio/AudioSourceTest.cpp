@@ -29,7 +29,8 @@ class AudioSourceTest : public ::testing::Test {
 
   static AudioClipPtr Clip(float seconds, const char* name = "tone") {
     return std::make_shared<const AudioClip>(
-        name, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kDefaultSampleRate), 0.1f));
+        name, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kDefaultSampleRate),
+                                 0.1f));
   }
 
   AudioSource* Source(float seconds = 1, bool loop = false) {
@@ -44,7 +45,8 @@ class AudioSourceTest : public ::testing::Test {
   }
 
   engine::Engine e;
-  std::shared_ptr<engine::RecordingAudioBackend> rec = std::make_shared<engine::RecordingAudioBackend>();
+  std::shared_ptr<engine::RecordingAudioBackend> rec =
+      std::make_shared<engine::RecordingAudioBackend>();
   AudioSystem& audio = e.System<AudioSystem>();
 };
 

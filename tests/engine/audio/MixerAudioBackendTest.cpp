@@ -17,12 +17,15 @@ class CapturingMixer : public MixerAudioBackend {
   std::vector<float> out;
 
  protected:
-  void Consume(std::span<const float> block) override { out.insert(out.end(), block.begin(), block.end()); }
+  void Consume(std::span<const float> block) override {
+    out.insert(out.end(), block.begin(), block.end());
+  }
 };
 
 engine::AudioClipPtr Constant(float seconds, float value) {
   return std::make_shared<const AudioClip>(
-      "dc", std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kDefaultSampleRate), value));
+      "dc",
+      std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kDefaultSampleRate), value));
 }
 
 TEST(MixerAudioBackend, RendersRealTimeExactlyAcrossFrames) {
@@ -67,7 +70,8 @@ TEST(MixerAudioBackend, OverlappingSoundsAreLimitedBelowFullScaleAndRecover) {
   float peak = 0;
   for (float v : m.out) peak = std::max(peak, std::abs(v));
   EXPECT_LE(peak, MixerAudioBackend::kLimit) << "2.2 of summed signal never clips";
-  EXPECT_NEAR(m.out.back(), MixerAudioBackend::kLimit, 1e-4) << "the loud part is held at the limit";
+  EXPECT_NEAR(m.out.back(), MixerAudioBackend::kLimit, 1e-4)
+      << "the loud part is held at the limit";
   // Once the loud voices end, the gain recovers within its release time.
   m.Advance(0.1 + MixerAudioBackend::kReleaseSeconds);
   EXPECT_NEAR(m.out.back(), 0.4f, 1e-4);
@@ -81,7 +85,8 @@ TEST(MixerAudioBackend, StoppingFadesInsteadOfClicking) {
   m.SetVolume(1, 0.2f);  // a voice being stopped takes no more changes
   m.Advance(0.1);
   const float maxStep = 0.8f / (MixerAudioBackend::kRampSeconds * 44100) + 1e-5f;
-  for (std::size_t i = 1; i < m.out.size(); ++i) ASSERT_LE(std::abs(m.out[i] - m.out[i - 1]), maxStep) << i;
+  for (std::size_t i = 1; i < m.out.size(); ++i)
+    ASSERT_LE(std::abs(m.out[i] - m.out[i - 1]), maxStep) << i;
   EXPECT_EQ(m.out.back(), 0.f);
   EXPECT_EQ(m.activeVoices(), 0u);
 }

@@ -117,7 +117,8 @@ TEST(ScopedConnection, EndingDuringDispatchStopsThatHandlerAtOnce) {
     heard.push_back("first");
     second.reset();
   });
-  second = std::make_unique<engine::ScopedConnection>(event.ConnectScoped([&] { heard.push_back("second"); }));
+  second = std::make_unique<engine::ScopedConnection>(
+      event.ConnectScoped([&] { heard.push_back("second"); }));
   engine::ScopedConnection third = event.ConnectScoped([&] {
     heard.push_back("third");
     third.Disconnect();  // and one that ends itself while it runs

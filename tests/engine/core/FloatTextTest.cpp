@@ -59,9 +59,10 @@ TEST(FloatText, WritesWhatToCharsWritesForRandomValuesPowersOfTwoAndTheEnds) {
 
 TEST(FloatText, ReadsExactlyWhatFromCharsReads) {
   for (const char* text :
-       {"1", "-1.5", "1e5", "1E-5", ".5", "5.", "0.1", "-0", "1e-320", "3.4028235e38", "inf",
-        "-Infinity", "nan", "NaN", "007", "+1", " 1", "1 ", "0x10", "1e", "e5", "", "-", ".",
-        "1.2.3", "1e+", "1e400", "-1e400", "1,5", "١"}) {
+       {"1",      "-1.5",         "1e5",   "1E-5",      ".5",  "5.",  "0.1", "-0",
+        "1e-320", "3.4028235e38", "inf",   "-Infinity", "nan", "NaN", "007", "+1",
+        " 1",     "1 ",           "0x10",  "1e",        "e5",  "",    "-",   ".",
+        "1.2.3",  "1e+",          "1e400", "-1e400",    "1,5", "١"}) {
     const std::string_view t(text);
     double reference = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), reference);

@@ -65,12 +65,13 @@ TEST(FrameOrder, SystemsRunInTheirSlotsNotInTheOrderTheyWereMade) {
   e.CreateGameObject("o")->AddComponent<HookProbe>(journal);
 
   e.Step(0.02);  // exactly one fixed step
-  const Lines beginning{"input.BeginFrame", "pump.BeginFrame", "messages.BeginFrame", "audio.BeginFrame",
-                        "game.BeginFrame", "component.Start"};
-  const Lines rest{"component.FixedUpdate", "physics.FixedStep", "game.FixedStep",
-                   "component.Update", "events.Update", "tweens.Update", "game.Update",
-                   "component.LateUpdate", "game.LateUpdate", "layout.LateUpdate",
-                   "physics.EndFrame", "audio.EndFrame", "game.EndFrame"};
+  const Lines beginning{"input.BeginFrame", "pump.BeginFrame", "messages.BeginFrame",
+                        "audio.BeginFrame", "game.BeginFrame", "component.Start"};
+  const Lines rest{"component.FixedUpdate", "physics.FixedStep",    "game.FixedStep",
+                   "component.Update",      "events.Update",        "tweens.Update",
+                   "game.Update",           "component.LateUpdate", "game.LateUpdate",
+                   "layout.LateUpdate",     "physics.EndFrame",     "audio.EndFrame",
+                   "game.EndFrame"};
   Lines expected = beginning;
   expected.insert(expected.end(), rest.begin(), rest.end());
   // Hooks a probe does not fill in its slot are not called (layout has no Update, say).

@@ -13,7 +13,8 @@ namespace {
 // Records every hook it receives into a shared journal, prefixed with its label.
 class Probe : public engine::Component {
  public:
-  Probe(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  Probe(std::vector<std::string>& journal, std::string label)
+      : journal_(journal), label_(std::move(label)) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
@@ -44,7 +45,8 @@ TEST(Lifecycle, RunsHooksInOrderForARunTimeComponent) {
   Engine e;
   GameObject* o = e.CreateGameObject("o");
   o->AddComponent<Probe>(journal, "a");
-  EXPECT_EQ(Take(journal), (Lines{"a.Awake", "a.OnEnable"})) << "Awake and OnEnable run inside AddComponent";
+  EXPECT_EQ(Take(journal), (Lines{"a.Awake", "a.OnEnable"}))
+      << "Awake and OnEnable run inside AddComponent";
 
   e.Step(0.02);
   EXPECT_EQ(Take(journal), (Lines{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
@@ -67,9 +69,11 @@ TEST(Lifecycle, SceneBuildWakesEveryComponentAfterTheBuilder) {
     journal.push_back("builder done");
   });
   e.scenes().LoadSceneNow("s");
-  EXPECT_EQ(Take(journal), (Lines{"builder done", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(Take(journal),
+            (Lines{"builder done", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
   e.Step(0.001);
-  EXPECT_EQ(Take(journal), (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(Take(journal),
+            (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST(Lifecycle, ComponentOnInactiveObjectWaitsForActivation) {

@@ -24,8 +24,9 @@ namespace {
 struct TempDir {
   fs::path path;
   TempDir() {
-    path = fs::temp_directory_path() / ("fishing-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path = fs::temp_directory_path() /
+           ("fishing-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);
   }
@@ -68,7 +69,8 @@ TEST(PreferenceStore, OnlySavedWritesSurviveAReopen) {
 // The files one directory holds, by name, so a test sees anything moved, added or removed.
 std::vector<std::string> Listing(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -82,11 +84,13 @@ std::string Bytes(const fs::path& file) {
 void WriteRawSave(const fs::path& file, const std::vector<std::string>& statements) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  for (const auto& sql : statements) ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  for (const auto& sql : statements)
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
   sqlite3_close(db);
 }
 
-const char* kPrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+const char* kPrefsTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
 TEST(PreferenceStore, DamagedFilesAreKeptAsideUnderANewNameEachTime) {
   TempDir dir;
@@ -97,7 +101,8 @@ TEST(PreferenceStore, DamagedFilesAreKeptAsideUnderANewNameEachTime) {
   auto makeGood = [&] {
     fs::remove(file);
     auto store = PreferenceStore::Open(file, log);
-    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+    for (int i = 0; i < 400; ++i)
+      store->SetString("key" + std::to_string(i), std::string(200, 'x'));
     ASSERT_TRUE(store->Save());
   };
   struct Damage {
@@ -105,14 +110,21 @@ TEST(PreferenceStore, DamagedFilesAreKeptAsideUnderANewNameEachTime) {
     std::function<void()> apply;
   };
   const std::vector<Damage> damages{
-      {"garbage", [&] { std::ofstream(file, std::ios::binary) << "this is not a database, just some bytes"; }},
-      {"zero-filled", [&] {
+      {"garbage",
+       [&] { std::ofstream(file, std::ios::binary) << "this is not a database, just some bytes"; }},
+      {"zero-filled",
+       [&] {
          makeGood();
          const auto size = fs::file_size(file);
          std::ofstream(file, std::ios::binary) << std::string(size, '\0');
        }},
-      {"truncated", [&] { makeGood(); fs::resize_file(file, 4096 * 3 + 100); }},
-      {"pages overwritten", [&] {
+      {"truncated",
+       [&] {
+         makeGood();
+         fs::resize_file(file, 4096 * 3 + 100);
+       }},
+      {"pages overwritten",
+       [&] {
          makeGood();
          std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
          f.seekp(4096 * 2 + 8);
@@ -186,11 +198,12 @@ TEST(PreferenceStore, ValuesOfTheWrongTypeOrBeyond32BitsReadAsTheDefault) {
   auto cap = std::make_shared<engine::CaptureLogSink>();
   log.AddSink(cap);
   const fs::path file = dir.path / "save.db";
-  WriteRawSave(file, {kPrefsTable,
-                      "INSERT INTO prefs VALUES ('text', 0, 'abc'), ('wide', 0, 4294967301), "
-                      "('past', 0, 2147483648), ('under', 0, -2147483649), ('real', 0, 2.5), "
-                      "('blob', 2, x'00ff'), ('none', 1, NULL), ('kind', 7, 1), ('huge', 1, 1e300), "
-                      "('low', 0, -2147483648), ('f', 1, 3), ('s', 2, 'ok')"});
+  WriteRawSave(file,
+               {kPrefsTable,
+                "INSERT INTO prefs VALUES ('text', 0, 'abc'), ('wide', 0, 4294967301), "
+                "('past', 0, 2147483648), ('under', 0, -2147483649), ('real', 0, 2.5), "
+                "('blob', 2, x'00ff'), ('none', 1, NULL), ('kind', 7, 1), ('huge', 1, 1e300), "
+                "('low', 0, -2147483648), ('f', 1, 3), ('s', 2, 'ok')"});
   auto store = PreferenceStore::Open(file, log);
   for (const char* key : {"text", "wide", "past", "under", "real", "kind"}) {
     SCOPED_TRACE(key);
@@ -224,7 +237,8 @@ TEST(PreferenceStore, OddTableShapesNeverStopTheGame) {
   const fs::path loose = dir.path / "loose.db";
   // A table without the NOT NULL rules: rows without a key are left out, the rest load.
   WriteRawSave(loose, {"CREATE TABLE prefs (key, kind, value)",
-                       "INSERT INTO prefs VALUES (NULL, 0, 5), ('money', 0, 40), (NULL, NULL, NULL), ('x', NULL, 1)"});
+                       "INSERT INTO prefs VALUES (NULL, 0, 5), ('money', 0, 40), (NULL, NULL, "
+                       "NULL), ('x', NULL, 1)"});
   auto store = PreferenceStore::Open(loose, log);
   EXPECT_TRUE(store->refusal().empty());
   EXPECT_EQ(store->GetInt("money"), 40);
@@ -233,7 +247,8 @@ TEST(PreferenceStore, OddTableShapesNeverStopTheGame) {
 
   // A table of another shape is not this game's save: kept aside like a damaged one.
   const fs::path other = dir.path / "other.db";
-  WriteRawSave(other, {"CREATE TABLE prefs (name TEXT, score INTEGER)", "INSERT INTO prefs VALUES ('a', 1)"});
+  WriteRawSave(other, {"CREATE TABLE prefs (name TEXT, score INTEGER)",
+                       "INSERT INTO prefs VALUES ('a', 1)"});
   store = PreferenceStore::Open(other, log);
   EXPECT_TRUE(store->refusal().empty());
   EXPECT_TRUE(store->values().empty());
@@ -275,7 +290,8 @@ TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
   fs::create_symlink(dir.path / "secret.txt", dir.path / "data" / "link.txt");
   engine::ResourceStore store(dir.path / "data");
   EXPECT_EQ(store.LoadText("Localization/English"), "key,text\n");
-  for (const char* bad : {"../secret", "/etc/passwd", "Localization/../../secret", "link", "", "a\\b"})
+  for (const char* bad :
+       {"../secret", "/etc/passwd", "Localization/../../secret", "link", "", "a\\b"})
     EXPECT_FALSE(store.LoadText(bad).has_value()) << bad;
 }
 
@@ -307,7 +323,8 @@ TEST(DataFields, AnyJsonTypeInAnyFieldKeepsTheDefaultWithAWarning) {
   engine::Log log;
   auto cap = std::make_shared<engine::CaptureLogSink>();
   log.AddSink(cap);
-  const auto record = nlohmann::json::parse(R"({"i": 7, "big": 4294967301, "neg": -2147483649, "u": 18446744073709551615,
+  const auto record = nlohmann::json::parse(
+      R"({"i": 7, "big": 4294967301, "neg": -2147483649, "u": 18446744073709551615,
       "f": 2.5, "b": true, "s": "text", "null": null, "list": [1], "obj": {"a": 1}, "huge": 1e300, "fi": 3})");
   const engine::DataFields fields(record, log, "asset record 0");
   struct Reads {
@@ -330,7 +347,8 @@ TEST(DataFields, AnyJsonTypeInAnyFieldKeepsTheDefaultWithAWarning) {
   EXPECT_EQ(fromInt, 3.f);
   EXPECT_EQ(cap->Count(engine::LogLevel::Warning), 0u);
 
-  for (const char* key : {"big", "neg", "u", "f", "b", "s", "null", "list", "obj", "huge", "missing"}) {
+  for (const char* key :
+       {"big", "neg", "u", "f", "b", "s", "null", "list", "obj", "huge", "missing"}) {
     SCOPED_TRACE(key);
     Reads r;
     fields.Read(key, r.i);
@@ -342,7 +360,8 @@ TEST(DataFields, AnyJsonTypeInAnyFieldKeepsTheDefaultWithAWarning) {
     EXPECT_EQ(r.f, -1);
     EXPECT_FALSE(r.b);
     EXPECT_EQ(r.s, "default");
-    EXPECT_EQ(cap->Contains(engine::LogLevel::Warning, std::string("field '") + key + "'"), std::string(key) != "missing");
+    EXPECT_EQ(cap->Contains(engine::LogLevel::Warning, std::string("field '") + key + "'"),
+              std::string(key) != "missing");
   }
   float huge = 1;
   fields.Read("huge", huge);

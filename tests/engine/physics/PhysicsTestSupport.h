@@ -21,15 +21,20 @@ class Recorder : public engine::Component {
   std::vector<engine::Collision> collisions;
   std::vector<glm::vec3> positionsAtCollision;  // own position when each contact began
 
-  void OnTriggerEnter(engine::Collider& other) override { enters.push_back(other.gameObject()->name()); }
-  void OnTriggerExit(engine::Collider& other) override { exits.push_back(other.gameObject()->name()); }
+  void OnTriggerEnter(engine::Collider& other) override {
+    enters.push_back(other.gameObject()->name());
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    exits.push_back(other.gameObject()->name());
+  }
   void OnCollisionEnter(engine::Collision& c) override {
     collisions.push_back(c);
     positionsAtCollision.push_back(transform().position());
   }
 };
 
-inline engine::GameObject* Ball(engine::Engine& e, const std::string& name, glm::vec3 at, float radius = 0.1f) {
+inline engine::GameObject* Ball(engine::Engine& e, const std::string& name, glm::vec3 at,
+                                float radius = 0.1f) {
   engine::GameObject* o = e.CreateGameObject(name);
   o->transform().SetPosition(at);
   o->AddComponent<engine::SphereCollider>()->radius = radius;
@@ -37,7 +42,8 @@ inline engine::GameObject* Ball(engine::Engine& e, const std::string& name, glm:
   return o;
 }
 
-inline engine::GameObject* Ground(engine::Engine& e, float height = 0.f, const std::string& name = "Water") {
+inline engine::GameObject* Ground(engine::Engine& e, float height = 0.f,
+                                  const std::string& name = "Water") {
   engine::GameObject* o = e.CreateGameObject(name);
   o->tag = name;
   o->layer = engine::PhysicsWorld::kWaterLayer;
@@ -46,8 +52,8 @@ inline engine::GameObject* Ground(engine::Engine& e, float height = 0.f, const s
   return o;
 }
 
-inline engine::GameObject* Box(engine::Engine& e, const std::string& name, glm::vec3 at, glm::vec3 size,
-                               bool trigger = false) {
+inline engine::GameObject* Box(engine::Engine& e, const std::string& name, glm::vec3 at,
+                               glm::vec3 size, bool trigger = false) {
   engine::GameObject* o = e.CreateGameObject(name);
   o->transform().SetPosition(at);
   auto* box = o->AddComponent<engine::BoxCollider>();

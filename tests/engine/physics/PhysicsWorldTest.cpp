@@ -80,12 +80,14 @@ TEST(PhysicsWorldRaycast, RespectsLayerMaskDistanceAndTriggers) {
   EXPECT_EQ(hit.gameObject(), s.box);
   EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
 
-  EXPECT_FALSE(s.world.Raycast(s.down, 9.5f, s.world.GetMask("Water"), &hit)) << "water beyond reach";
+  EXPECT_FALSE(s.world.Raycast(s.down, 9.5f, s.world.GetMask("Water"), &hit))
+      << "water beyond reach";
   EXPECT_TRUE(s.world.Raycast(s.down, 10.1f, s.world.GetMask("Water")));
   EXPECT_FALSE(s.world.Raycast(s.down, 0.f));
   EXPECT_FALSE(s.world.Raycast(s.down, 35.f, 0));
 
-  ASSERT_TRUE(s.world.Raycast(s.down, 35.f, PhysicsWorld::kAllLayers, &hit, QueryTriggerInteraction::Collide));
+  ASSERT_TRUE(s.world.Raycast(s.down, 35.f, PhysicsWorld::kAllLayers, &hit,
+                              QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.gameObject(), s.zone) << "triggers only when asked";
   EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 
@@ -93,7 +95,8 @@ TEST(PhysicsWorldRaycast, RespectsLayerMaskDistanceAndTriggers) {
   ASSERT_TRUE(s.world.Raycast(s.down, hit));
   EXPECT_EQ(hit.gameObject(), s.water) << "the default mask skips Ignore Raycast, read live";
 
-  const auto all = s.world.RaycastAll(s.down, 35.f, PhysicsWorld::kAllLayers, QueryTriggerInteraction::Collide);
+  const auto all =
+      s.world.RaycastAll(s.down, 35.f, PhysicsWorld::kAllLayers, QueryTriggerInteraction::Collide);
   Names names;
   for (const auto& h : all) names.push_back(h.gameObject()->name());
   EXPECT_EQ(names, (Names{"zone", "box", "Water"})) << "one hit per collider, nearest first";
@@ -286,7 +289,8 @@ namespace {
 class StopOnContact : public engine::Component {
  public:
   void OnCollisionEnter(engine::Collision& c) override {
-    if (c.gameObject && c.gameObject->CompareTag("Water")) GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    if (c.gameObject && c.gameObject->CompareTag("Water"))
+      GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
   }
 };
 
@@ -312,7 +316,14 @@ namespace {
 // Does something drastic to objects when it hears a contact or trigger.
 class Vandal : public engine::Component {
  public:
-  enum class Act { DestroySelf, DestroyOther, DeactivateSelf, RemoveCollider, RemoveBody, AddCollider };
+  enum class Act {
+    DestroySelf,
+    DestroyOther,
+    DeactivateSelf,
+    RemoveCollider,
+    RemoveBody,
+    AddCollider
+  };
   explicit Vandal(Act act) : act_(act) {}
   void OnCollisionEnter(engine::Collision& c) override { Do(c.gameObject.get()); }
   void OnTriggerEnter(Collider& other) override { Do(other.gameObject()); }
@@ -339,8 +350,8 @@ class Vandal : public engine::Component {
 
 TEST(PhysicsWorldLifecycle, ChangingObjectsFromCallbacksIsSafe) {
   using Act = Vandal::Act;
-  for (Act act : {Act::DestroySelf, Act::DestroyOther, Act::DeactivateSelf, Act::RemoveCollider, Act::RemoveBody,
-                  Act::AddCollider}) {
+  for (Act act : {Act::DestroySelf, Act::DestroyOther, Act::DeactivateSelf, Act::RemoveCollider,
+                  Act::RemoveBody, Act::AddCollider}) {
     SCOPED_TRACE(static_cast<int>(act));
     Engine e;
     engine::Ref<GameObject> water = Ground(e, 0.f);
@@ -353,7 +364,8 @@ TEST(PhysicsWorldLifecycle, ChangingObjectsFromCallbacksIsSafe) {
     StepSeconds(e, 3.0);
     PhysicsWorld& w = e.System<PhysicsWorld>();
     // The world still answers, and about what is really there.
-    EXPECT_EQ(w.Raycast(Ray({0, 10, 0}, {0, -1, 0}), 20.f, w.GetMask("Water")), static_cast<bool>(water));
+    EXPECT_EQ(w.Raycast(Ray({0, 10, 0}, {0, -1, 0}), 20.f, w.GetMask("Water")),
+              static_cast<bool>(water));
     EXPECT_GE(w.objectCount(), 1);
   }
 }
@@ -364,12 +376,13 @@ TEST(PhysicsWorldLifecycle, DestroyingABodyMidFlightIsSafe) {
   GameObject* zone = Box(e, "zone", {0, 0, 0}, {20, 2, 20}, true);
   auto* zoneRec = zone->AddComponent<Recorder>();
   std::vector<GameObject*> balls;
-  for (int i = 0; i < 5; ++i) balls.push_back(Ball(e, "b" + std::to_string(i), {static_cast<float>(i), 3, 0}));
+  for (int i = 0; i < 5; ++i)
+    balls.push_back(Ball(e, "b" + std::to_string(i), {static_cast<float>(i), 3, 0}));
   const int before = e.System<PhysicsWorld>().objectCount();
   StepSeconds(e, 0.4);
   e.Destroy(balls[0]);
-  e.Destroy(balls[1]->GetComponent<Rigidbody>());   // becomes a static collider in the air
-  e.Destroy(balls[2]->GetComponent<Collider>());    // a body touching nothing, still falling
+  e.Destroy(balls[1]->GetComponent<Rigidbody>());  // becomes a static collider in the air
+  e.Destroy(balls[2]->GetComponent<Collider>());   // a body touching nothing, still falling
   StepSeconds(e, 2.0);
   EXPECT_EQ(e.System<PhysicsWorld>().objectCount(), before - 1);
   EXPECT_GT(balls[1]->transform().position().y, 2.f);

@@ -48,8 +48,8 @@ TEST(Rigidbody, BallisticLaunchLandsWhereAimed) {
       {{-9.f, -2.f, 12.f}, 30.f},
   };
   for (const Launch& c : cases) {
-    SCOPED_TRACE(testing::Message() << "target " << c.target.x << "," << c.target.y << "," << c.target.z
-                                    << " at " << c.angle << " degrees");
+    SCOPED_TRACE(testing::Message() << "target " << c.target.x << "," << c.target.y << ","
+                                    << c.target.z << " at " << c.angle << " degrees");
     Engine e;
     const float radius = 0.05f;
     // The plane sits a radius below the aim point so that the ball's center passes through it
@@ -76,9 +76,9 @@ TEST(Rigidbody, ForceModesChangeVelocityByTheirOwnRules) {
     ForceMode mode;
     glm::vec3 expected;  // velocity after one physics step, mass 2, no gravity
   } cases[] = {
-      {ForceMode::Force, {0.2f, 0, 0}},          // 20 N / 2 kg · 0.02 s
-      {ForceMode::Acceleration, {0.4f, 0, 0}},   // 20 m/s² · 0.02 s
-      {ForceMode::Impulse, {10.f, 0, 0}},        // 20 N·s / 2 kg
+      {ForceMode::Force, {0.2f, 0, 0}},         // 20 N / 2 kg · 0.02 s
+      {ForceMode::Acceleration, {0.4f, 0, 0}},  // 20 m/s² · 0.02 s
+      {ForceMode::Impulse, {10.f, 0, 0}},       // 20 N·s / 2 kg
       {ForceMode::VelocityChange, {20.f, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,9 @@ struct Floating {
     joint = ball->AddComponent<SpringJoint>();
     joint->autoConfigureConnectedAnchor = false;
   }
-  float Distance() const { return glm::length(joint->AnchorWorld() - joint->ConnectedAnchorWorld()); }
+  float Distance() const {
+    return glm::length(joint->AnchorWorld() - joint->ConnectedAnchorWorld());
+  }
 };
 
 }  // namespace

@@ -192,7 +192,9 @@ TEST_F(EventSystemTest, AListenerAddedInStartHearsTheFirstFramesClick) {
   struct LateWiring : engine::Component {
     Button* target = nullptr;
     int* heard = nullptr;
-    void Start() override { target->onClick.Connect([this] { ++*heard; }); }
+    void Start() override {
+      target->onClick.Connect([this] { ++*heard; });
+    }
   };
   int heard = 0;
   input.PushMouseDown(inside);
@@ -235,14 +237,18 @@ TEST_F(EventSystemTest, ClickObjectActsAtOnceOrSaysWhyNot) {
       {"no click handler", [] {}, "Canvas/Decoration", "handles a click"},
       {"off screen", [&] { panel->transform().localPosition.x = -2000; }, "Canvas/Panel/Inner",
        "off screen"},
-      {"locked", [&] {
+      {"locked",
+       [&] {
          panel->transform().localPosition.x = -400;
          button->interactable = false;
-       }, "Canvas/Button", "not interactable"},
-      {"covered", [&] {
+       },
+       "Canvas/Button", "not interactable"},
+      {"covered",
+       [&] {
          button->interactable = true;
          MakeImage("Veil", canvasObject, {0, 0}, {1280, 720});
-       }, "Canvas/Button", "covered by 'Canvas/Veil'"},
+       },
+       "Canvas/Button", "covered by 'Canvas/Veil'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

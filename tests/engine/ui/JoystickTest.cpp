@@ -24,8 +24,7 @@ TEST_F(JoystickTest, PressAndDragDriveTheAxesAndReleaseCentresThem) {
   Frames();
   EXPECT_FLOAT_EQ(H(), 0.5f);
   EXPECT_FLOAT_EQ(V(), 0.f);
-  EXPECT_EQ(knob->GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
-            glm::vec2(50, 0));
+  EXPECT_EQ(knob->GetComponent<engine::ui::RectTransform>()->anchoredPosition(), glm::vec2(50, 0));
 
   input.PushTouchMove(0, centre + glm::vec2(0, 300));  // far beyond the top: full deflection
   Frames();

@@ -48,9 +48,8 @@ TEST_F(RectTransformTest, CanvasScalingMapsReferenceCoordinatesToTheScreen) {
   };
   const Case cases[] = {
       {1920, 1080, 0.5f, 1.5f},  // same aspect: every match gives the same scale
-      {640, 360, 0.f, 0.5f},
-      {2560, 720, 0.f, 2.f},     // wider screen, following the width
-      {2560, 720, 1.f, 1.f},     // ... following the height
+      {640, 360, 0.f, 0.5f},          {2560, 720, 0.f, 2.f},  // wider screen, following the width
+      {2560, 720, 1.f, 1.f},                                  // ... following the height
       {2560, 720, 0.5f, 1.41421356f},
   };
   for (const Case& c : cases) {

@@ -20,7 +20,8 @@ struct ScrollViewTest : uitest::UiFixture {
     scroll->content = &engine::ui::RectTransform::Of(*list);
     // Ten rows of 80 down the list; the last one counts its clicks.
     for (int i = 0; i < 10; ++i) {
-      engine::ui::Button* row = MakeButton("Row" + std::to_string(i), list, {0.f, 0.f}, {280.f, 70.f}, i == 9 ? &lastClicks : nullptr);
+      engine::ui::Button* row = MakeButton("Row" + std::to_string(i), list, {0.f, 0.f},
+                                           {280.f, 70.f}, i == 9 ? &lastClicks : nullptr);
       auto& r = engine::ui::RectTransform::Of(*row->gameObject());
       r.anchorMin = r.anchorMax = {0.5f, 1.f};
       r.SetAnchoredPosition({0.f, -40.f - 80.f * static_cast<float>(i)});
@@ -48,7 +49,8 @@ struct ScrollViewTest : uitest::UiFixture {
 TEST_F(ScrollViewTest, ADragMovesTheListUnderTheFingerAndStopsAtBothEnds) {
   EXPECT_EQ(scroll->maxOffset(), glm::vec2(0.f, 600.f));
   Drag({0.f, 150.f}, 30);
-  EXPECT_NEAR(scroll->offset().y, 150.f, 12.f) << "the list moved with the finger (less the drag threshold)";
+  EXPECT_NEAR(scroll->offset().y, 150.f, 12.f)
+      << "the list moved with the finger (less the drag threshold)";
   Drag({0.f, 2000.f}, 20);
   Frames(60);
   EXPECT_FLOAT_EQ(scroll->offset().y, 600.f) << "past the end it stops at the end";
@@ -73,7 +75,8 @@ TEST_F(ScrollViewTest, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
   scroll->SetOffset({0.f, 600.f});
   Frames(1);
   // The last row now sits at the bottom of the view; press on it and drag.
-  const glm::vec2 at = engine::ui::RectTransform::Of(*e.Find("Canvas/View/List/Row9")).screenCenter();
+  const glm::vec2 at =
+      engine::ui::RectTransform::Of(*e.Find("Canvas/View/List/Row9")).screenCenter();
   input.PushMouseMove(at);
   input.PushMouseDown(at);
   Frames(1);
@@ -109,7 +112,8 @@ TEST_F(ScrollViewTest, TheWheelScrollsUnderThePointerAndTheFocusIsKeptInView) {
     input.PushKeyUp("Down");
     Frames(1);
   }
-  EXPECT_EQ(nav->focused()->gameObject()->name(), "Row9") << "each row came into view and could take the focus";
+  EXPECT_EQ(nav->focused()->gameObject()->name(), "Row9")
+      << "each row came into view and could take the focus";
   EXPECT_NEAR(scroll->offset().y, 595.f, 0.5f) << "just far enough to show the last row whole";
 }
 

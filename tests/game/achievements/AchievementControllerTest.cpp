@@ -87,5 +87,6 @@ TEST(AchievementTracking, InTheMenuANoticeTakesTheMessageBoxOnceItIsFree) {
   box->Hide();
   run.Frames(1);
   ASSERT_TRUE(box->isShown());
-  EXPECT_EQ(box->messageText->text(), Localized("achSpendMoney1000") + "\n\n" + Localized("getAchiv"));
+  EXPECT_EQ(box->messageText->text(),
+            Localized("achSpendMoney1000") + "\n\n" + Localized("getAchiv"));
 }

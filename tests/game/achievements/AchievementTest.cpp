@@ -26,7 +26,8 @@ TEST(AchievementCounting, CompletesOnceAtTheRequiredCountAndFreezes) {
   auto& once = t.Add<WinCountAchievement>(0);  // 0 completes on the first event, as 1 does
   std::vector<std::string> completed;
   for (auto* a : {&wins, &once})
-    a->Completed.Connect([&](Achievement& done) { completed.push_back(std::to_string(done.requireActionCount)); });
+    a->Completed.Connect(
+        [&](Achievement& done) { completed.push_back(std::to_string(done.requireActionCount)); });
   t.Listen();
   for (int i = 0; i < 5; ++i) match.OnWinGame();
   EXPECT_EQ(wins.info.value, 3);  // not raised past the completing value

@@ -22,7 +22,8 @@ TEST(AchievementsDataAsset, EveryRecordBecomesItsKindInAssetOrder) {
   EXPECT_EQ(kinds.size(), 10u) << "all ten kinds are in the asset";
   EXPECT_EQ(kinds.count("Achievement"), 0u) << "no record fell back to the base";
 
-  const auto* rare = dynamic_cast<CountOfCatchedRareFishesAtLocationAchievement*>(data->achievements[13].get());
+  const auto* rare =
+      dynamic_cast<CountOfCatchedRareFishesAtLocationAchievement*>(data->achievements[13].get());
   ASSERT_NE(rare, nullptr);
   EXPECT_EQ(rare->locationId, 2);
   EXPECT_EQ(rare->requireActionCount, 3);
@@ -39,7 +40,8 @@ TEST(AchievementsDataAsset, EveryRecordBecomesItsKindInAssetOrder) {
 TEST(AchievementsDataAsset, BrokenRecordsKeepTheirPlace) {
   const auto dir = std::filesystem::temp_directory_path() / "fishing-achievements-broken";
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "broken.json") << R"({"achievements": [7, {"kind": "Nonsense", "requireActionCount": 2},
+  std::ofstream(dir / "broken.json")
+      << R"({"achievements": [7, {"kind": "Nonsense", "requireActionCount": 2},
       {"kind": "WinCountAchievement", "requireActionCount": 4, "rewardMoney": "lots"}]})";
   engine::Engine::Options o;
   o.dataDir = dir;

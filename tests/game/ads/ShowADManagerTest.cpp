@@ -29,7 +29,8 @@ std::vector<std::string> Methods(const engine::PublisherActivity& a, std::size_t
 // the asset's lists filled by the test.
 struct AdRun {
   Engine e;
-  std::shared_ptr<engine::FakePublisherActivity> activity = std::make_shared<engine::FakePublisherActivity>(e);
+  std::shared_ptr<engine::FakePublisherActivity> activity =
+      std::make_shared<engine::FakePublisherActivity>(e);
   std::vector<std::string> buttonNames;
 
   explicit AdRun(std::vector<std::string> names = {}) : buttonNames(std::move(names)) {
@@ -75,9 +76,12 @@ TEST(ShowADManager, AClickAsksForTheAdsItsListsChoose) {
       {"a game operation", {ADType::游戏操作的按钮}, {"ShowADOnPlay"}},
       {"the first brand only", {ADType::OPPO广告的按钮}, {"ShowOPPO", "ShowADOnAnyWhere"}},
       {"both brands", {ADType::OV都弹广告按钮}, {"ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere"}},
-      {"test native and interstitial", {ADType::测试原生的按钮, ADType::测试插屏的按钮},
+      {"test native and interstitial",
+       {ADType::测试原生的按钮, ADType::测试插屏的按钮},
        {"ShowTestNative", "ShowTestChaPing", "ShowADOnAnyWhere"}},
-      {"a brand and a game operation", {ADType::VIVO广告的按钮, ADType::游戏操作的按钮}, {"ShowVIVO", "ShowADOnPlay"}},
+      {"a brand and a game operation",
+       {ADType::VIVO广告的按钮, ADType::游戏操作的按钮},
+       {"ShowVIVO", "ShowADOnPlay"}},
       {"a rewarded-video button", {ADType::激励广告的按钮}, {}},
       {"a button without ads", {ADType::不接广告的按钮}, {}},
   };
@@ -101,7 +105,9 @@ TEST(ShowADManager, TogglesAndInactiveButtonsOfEveryLoadedSceneAreHeard) {
   run.e.Step(1.0 / 60);
   run.e.Step(1.0 / 60);
 
-  run.e.FindIncludingInactive("HiddenPanel/Inner")->GetComponent<engine::ui::Button>()->onClick.Raise();
+  run.e.FindIncludingInactive("HiddenPanel/Inner")
+      ->GetComponent<engine::ui::Button>()
+      ->onClick.Raise();
   run.e.Find("Switch")->GetComponent<engine::ui::Toggle>()->SetIsOn(false);
   EXPECT_EQ(Methods(*run.activity), (Calls{"ShowADOnAnyWhere", "ShowADOnAnyWhere"}));
 }
@@ -138,14 +144,16 @@ TEST(ShowADManager, HeldKeysFileTheNameForTheRestOfTheRunAndTDTakesItOut) {
   run.e.Step(1.0 / 60);
   run.Click("Target");
   run.Click("Target");  // filed once, however often it is clicked
-  EXPECT_EQ(run.lists().List(ADType::OPPO广告的按钮).按钮列表, (std::vector<std::string>{"Target"}));
+  EXPECT_EQ(run.lists().List(ADType::OPPO广告的按钮).按钮列表,
+            (std::vector<std::string>{"Target"}));
   input.PushKeyUp("A");
   input.PushKeyUp("O");
   input.PushKeyDown("T");
   input.PushKeyDown("D");
   run.e.Step(1.0 / 60);
   EXPECT_EQ(run.Click("Target"), (Calls{"ShowADOnAnyWhere"}));
-  for (const BtnList& list : run.lists().按钮列表) EXPECT_FALSE(list.Contains("Target")) << list.name;
+  for (const BtnList& list : run.lists().按钮列表)
+    EXPECT_FALSE(list.Contains("Target")) << list.name;
 }
 
 TEST(ShowADManager, ButtonsMadeAfterTheLoadAreHeardOnceTheRefreshButtonHasBeenPressed) {
@@ -162,7 +170,8 @@ TEST(ShowADManager, ButtonsMadeAfterTheLoadAreHeardOnceTheRefreshButtonHasBeenPr
   EXPECT_EQ(run.Click("Late"), (Calls{"ShowADOnAnyWhere"}));
   run.Click("Refresh");
   run.Seconds(1.1);
-  EXPECT_EQ(run.Click("Late"), (Calls{"ShowADOnAnyWhere"})) << "a second rescan does not wire it twice";
+  EXPECT_EQ(run.Click("Late"), (Calls{"ShowADOnAnyWhere"}))
+      << "a second rescan does not wire it twice";
 }
 
 TEST(ShowADManager, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {

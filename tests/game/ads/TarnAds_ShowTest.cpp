@@ -58,13 +58,11 @@ TEST(TarnAds_Show, ARewardedVideoRaisesTheEventOfItsOutcomeOnce) {
     ASSERT_TRUE(TarnAds_Show::IncentivizedAvailable());
     a.ads->ShowIncentivized();
     EXPECT_EQ(a.sdk->rewardedShows, 1);
-    EXPECT_EQ(a.sdk->rewardedFetches, 1);  // the next one is asked for at once
+    EXPECT_EQ(a.sdk->rewardedFetches, 1);      // the next one is asked for at once
     EXPECT_EQ(a.completed + a.incomplete, 0);  // nothing while the video plays
 
-    if (watched)
-      a.sdk->CompleteRewarded();
-    else
-      a.sdk->CloseRewardedEarly();
+    if (watched) a.sdk->CompleteRewarded();
+    else a.sdk->CloseRewardedEarly();
     for (int i = 0; i < 10; ++i) a.e.Step(1.0 / 60);
     EXPECT_EQ(a.completed, watched ? 1 : 0) << "watched " << watched;
     EXPECT_EQ(a.incomplete, watched ? 0 : 1) << "watched " << watched;
@@ -157,10 +155,8 @@ TEST(TarnAds_Show, TheInterstitialCountdownRestartsOnlyInReleaseBuilds) {
     for (int i = 0; i < 90; ++i) a.e.Step(1.0 / 60);  // 1.5 s
     EXPECT_NEAR(a.ads->timer_val, 0.5f, 0.05f);
     for (int i = 0; i < 60; ++i) a.e.Step(1.0 / 60);  // past 2 s
-    if (development)
-      EXPECT_LE(a.ads->timer_val, 0.f);
-    else
-      EXPECT_NEAR(a.ads->timer_val, 1.5f, 0.05f);  // restarted at 2 s and counting again
+    if (development) EXPECT_LE(a.ads->timer_val, 0.f);
+    else EXPECT_NEAR(a.ads->timer_val, 1.5f, 0.05f);  // restarted at 2 s and counting again
   }
 }
 

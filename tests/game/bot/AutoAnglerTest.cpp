@@ -46,7 +46,8 @@ std::string Localized(const char* key) {
 // A new player opening the game: an empty store, the first scene, the bot at the controls.
 // Each frame it notes what a test may want to know afterwards.
 struct BotRun {
-  explicit BotRun(bot::Skill skill, std::uint32_t seed = 1) : e(DataOptions(seed)), angler(e, skill, seed) {
+  explicit BotRun(bot::Skill skill, std::uint32_t seed = 1)
+      : e(DataOptions(seed)), angler(e, skill, seed) {
     e.SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(e));
     scenes::RegisterGameScenes(e);
     e.scenes().LoadSceneNow(scenes::kFirstScene);
@@ -70,7 +71,8 @@ struct BotRun {
       if (!(match->minGoodTendion < match->tension() && match->tension() < match->maxGoodTension))
         framesOutOfBand += 1;
     }
-    if (Swipes* hints = match->gameMenu ? match->gameMenu->swipes.get() : nullptr; hints && !listening) {
+    if (Swipes* hints = match->gameMenu ? match->gameMenu->swipes.get() : nullptr;
+        hints && !listening) {
       hints->Answered.Connect([this](Swipes::SwipeAnswer answer) {
         if (answer == Swipes::SwipeAnswer::Wrong) wrongAnswers += 1;
         else rightAnswers += 1;
@@ -159,7 +161,8 @@ TEST(AutoAngler, SloppyBotLosesFishToASlackOrBrokenLine) {
   ASSERT_TRUE(run.angler.finished()) << run.angler.Describe().dump();
   const auto& tally = run.angler.tally();
   EXPECT_GE(tally.lost, 1) << run.angler.Describe().dump();
-  EXPECT_TRUE(run.messagesSeen.count(Localized("loseFish")) || run.messagesSeen.count(Localized("loseLine")));
+  EXPECT_TRUE(run.messagesSeen.count(Localized("loseFish")) ||
+              run.messagesSeen.count(Localized("loseLine")));
   EXPECT_GT(run.framesOutOfBand, 0);
   EXPECT_GT(run.wrongAnswers, 0);
   // Clumsy, not broken: the casts still went out and the boxes still got closed.

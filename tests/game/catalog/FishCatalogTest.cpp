@@ -8,7 +8,9 @@
 
 namespace {
 
-FishData* MakeCatalog(engine::Engine& e) { return e.CreateGameObject("FishData")->AddComponent<FishData>(); }
+FishData* MakeCatalog(engine::Engine& e) {
+  return e.CreateGameObject("FishData")->AddComponent<FishData>();
+}
 
 }  // namespace
 

@@ -129,6 +129,7 @@ TEST(PlayerController, TheLandingDrawsEachPossibleSpeciesEvenly) {
 }
 
 TEST(FishZone, GetDegreeOfTwo) {
-  const std::pair<int, int> cases[] = {{-4, -1}, {0, -1}, {1, -1}, {2, 0}, {3, 0}, {8, 2}, {1 << 20, 19}};
+  const std::pair<int, int> cases[] = {{-4, -1}, {0, -1}, {1, -1},      {2, 0},
+                                       {3, 0},   {8, 2},  {1 << 20, 19}};
   for (auto [in, out] : cases) EXPECT_EQ(FishZone::GetDegreeOfTwo(in), out) << in;
 }

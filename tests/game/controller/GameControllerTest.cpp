@@ -149,11 +149,10 @@ TEST(GameController, LineComesInOnlyInsideTheBandWhileHeldAndTheFishAllows) {
     bool held, canPull;
     float metresPerSecond;  // positive: line comes in
   } cases[] = {
-      {0.5f, true, true, 8.f},
-      {0.5f, true, false, 0.f},   // the fish is not tired enough
-      {0.5f, false, true, 0.f},   // not reeling
-      {0.6f, true, true, -4.f},   // over the band: the fish takes line even while reeling
-      {0.4f, false, false, -4.f}, // slack
+      {0.5f, true, true, 8.f},    {0.5f, true, false, 0.f},  // the fish is not tired enough
+      {0.5f, false, true, 0.f},                              // not reeling
+      {0.6f, true, true, -4.f},    // over the band: the fish takes line even while reeling
+      {0.4f, false, false, -4.f},  // slack
   };
   for (const auto& c : cases) {
     Match m;
@@ -373,7 +372,7 @@ TEST(GameController, CatchWeightIsTheSpeciesMinimumTimesTheTackle) {
     float weight;
     int exp, greatFish;
   } cases[] = {
-      {3, 1.f, 1.3f, 3, 0},    // a tournament has no great fish
+      {3, 1.f, 1.3f, 3, 0},  // a tournament has no great fish
       {-1, 0.f, 1.3f, 3, 0},
       {-1, 1.f, 1.3f * 1.25f, 10, 1},
   };
@@ -499,12 +498,10 @@ TEST(GameController, WinRewardIsTheStepOfTheLevelPlusItsBonus) {
     std::vector<LocationReward> steps;
     int reward;
   } cases[] = {
-      {5, {{20, 100}}, 100},
-      {6, {{20, 100}}, 150},
-      {11, {{20, 100}}, 170},
-      {3, {{4, 40}, {20, 100}}, 40},   // the first step that ends above the level
-      {4, {{4, 40}, {20, 100}}, 100},
-      {6, {{5, 100}}, 50},             // every step ends at or below: the bonus only
+      {5, {{20, 100}}, 100},          {6, {{20, 100}}, 150}, {11, {{20, 100}}, 170},
+      {3, {{4, 40}, {20, 100}}, 40},  // the first step that ends above the level
+      {4, {{4, 40}, {20, 100}}, 100}, {6, {{5, 100}}, 50},  // every step ends at or below: the
+                                                            // bonus only
   };
   for (const auto& c : cases) {
     Match m(AtLevel(c.level, c.steps));
@@ -516,8 +513,8 @@ TEST(GameController, WinRewardIsTheStepOfTheLevelPlusItsBonus) {
 TEST(GameController, LevelBonusTable) {
   const struct {
     int level, bonus;
-  } cases[] = {{-1, 0}, {0, 0}, {5, 0}, {6, 50}, {10, 50}, {11, 70}, {15, 70}, {16, 90},
-               {20, 90}, {21, 120}, {25, 120}, {26, 150}, {30, 150}, {31, 0}};
+  } cases[] = {{-1, 0},  {0, 0},   {5, 0},    {6, 50},   {10, 50},  {11, 70},  {15, 70},
+               {16, 90}, {20, 90}, {21, 120}, {25, 120}, {26, 150}, {30, 150}, {31, 0}};
   for (const auto& c : cases) EXPECT_EQ(GameController::LevelBonus(c.level), c.bonus) << c.level;
 }
 
@@ -528,16 +525,17 @@ TEST(GameController, WinningTheHighestOpenLevelOpensTheNextUpToTheLast) {
     bool nextButton;
   } cases[] = {
       {3, 3, 4, true},
-      {3, 2, 3, true},     // an older level opens nothing
+      {3, 2, 3, true},  // an older level opens nothing
       {18, 18, 19, true},
-      {19, 19, 20, false}, // the last level: the location is finished, no next-level button
-      {20, 19, 20, false}, // replaying it after that changes nothing
+      {19, 19, 20, false},  // the last level: the location is finished, no next-level button
+      {20, 19, 20, false},  // replaying it after that changes nothing
   };
   for (const auto& c : cases) {
     Match m(AtLevel(c.level, {{20, 100}}, c.maxLevel));
     m.game->GetCurrentReward(1);
     EXPECT_EQ(m.data->locationInfos[0].maxLevel, c.newMaxLevel) << c.maxLevel << "/" << c.level;
-    EXPECT_EQ(m.menu->NextLevelButtonGO->activeSelf(), c.nextButton) << c.maxLevel << "/" << c.level;
+    EXPECT_EQ(m.menu->NextLevelButtonGO->activeSelf(), c.nextButton)
+        << c.maxLevel << "/" << c.level;
   }
 
   // A loss opens nothing and hides the button.

@@ -48,7 +48,7 @@ inline std::string Localized(const char* key) {
 }
 
 struct MatchSetup {
-  int selectedLevelId = 3;        // -1: free fishing
+  int selectedLevelId = 3;  // -1: free fishing
   int selectLocationId = 0;
   int selectedRodId = 0;
   int selectedBobberId = 0;
@@ -87,10 +87,12 @@ struct Match {
     engine::GameObject* bar = Hidden("TensionBar");
     menu->tensionSlider = bar->AddComponent<engine::ui::Slider>();
     menu->tensionSliderGO = bar;
-    menu->tensionFillZoneImage = e.CreateGameObject("TensionZone")->AddComponent<engine::ui::Image>();
+    menu->tensionFillZoneImage =
+        e.CreateGameObject("TensionZone")->AddComponent<engine::ui::Image>();
     menu->PlaceText = e.CreateGameObject("PlaceText")->AddComponent<engine::ui::Text>();
     menu->RewardText = e.CreateGameObject("RewardText")->AddComponent<engine::ui::Text>();
-    menu->fishingButtonText = e.CreateGameObject("FishingButtonText")->AddComponent<engine::ui::Text>();
+    menu->fishingButtonText =
+        e.CreateGameObject("FishingButtonText")->AddComponent<engine::ui::Text>();
     menu->swipes = e.CreateGameObject("Swipes")->AddComponent<Swipes>();
 
     player = e.CreateGameObject("Player")->AddComponent<PlayerController>();

@@ -106,8 +106,9 @@ TEST(TextModif, UpperCasesItsLabelOnceWhenCreated) {
     const char* in;
     const char* out;
   };
-  for (const Case& c : {Case{"Perfect", "PERFECT"}, Case{"ловля ёршей", "ЛОВЛЯ ЁРШЕЙ"}, Case{"完美 ok", "完美 OK"},
-                        Case{"élan 3x", "ÉLAN 3X"}, Case{"Łódź", "ŁÓDŹ"}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{"Perfect", "PERFECT"}, Case{"ловля ёршей", "ЛОВЛЯ ЁРШЕЙ"}, Case{"完美 ok", "完美 OK"},
+        Case{"élan 3x", "ÉLAN 3X"}, Case{"Łódź", "ŁÓDŹ"}, Case{"", ""}}) {
     EXPECT_EQ(TextModif::ToUpper(c.in), c.out) << c.in;
   }
   // Bytes that are not UTF-8 pass through untouched, a cut sequence included.

@@ -20,7 +20,9 @@ struct RunningSeries : MiniGameScene {
     }
   }
   int Code(int k) const { return arrows->arrowsIds[static_cast<std::size_t>(k)]; }
-  engine::Color Colour(int k) const { return arrows->spawnedArrowsImages[static_cast<std::size_t>(k)]->color(); }
+  engine::Color Colour(int k) const {
+    return arrows->spawnedArrowsImages[static_cast<std::size_t>(k)]->color();
+  }
   ArrowController* arrows = nullptr;
 };
 
@@ -44,8 +46,8 @@ TEST(ArrowController, GradesEachAnswerByItsDistanceFromTheCentre) {
     EXPECT_EQ(s.arrows->infoText, c.grade) << c.x;
     EXPECT_EQ(s.Colour(0), c.green ? engine::colors::green : engine::colors::red) << c.x;
     EXPECT_EQ(s.arrows->nextArrowToCheckId, 1) << c.x;
-    const int counted = s.arrows->countPerfectSwipe + s.arrows->countGoodSwipe + s.arrows->countBadSwipe +
-                        s.arrows->countMissSwipe;
+    const int counted = s.arrows->countPerfectSwipe + s.arrows->countGoodSwipe +
+                        s.arrows->countBadSwipe + s.arrows->countMissSwipe;
     EXPECT_EQ(counted, 1) << c.x;
   }
   RunningSeries s;
@@ -89,7 +91,8 @@ TEST(ArrowController, ASeriesSlidesFiveArrowsAcrossAndEndsAfterThirteenPointNine
   MiniGameScene s;
   ArrowController* arrows = s.MakeArrows();
   s.Frame();
-  EXPECT_FALSE(arrows->arrowContainerGO->activeSelf()) << "hidden until a series shows its first arrow";
+  EXPECT_FALSE(arrows->arrowContainerGO->activeSelf())
+      << "hidden until a series shows its first arrow";
   arrows->StartSpawn();
   s.Run(2.35);
   EXPECT_FALSE(arrows->arrowContainerGO->activeSelf());

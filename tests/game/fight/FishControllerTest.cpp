@@ -160,8 +160,10 @@ TEST(FishController, CanPullAlternatesEveryFrameOnlyWhileTheFishIsTired) {
     EXPECT_EQ(s.fish->canPull, expected) << i;
     expected = !expected;
   }
-  EXPECT_EQ(*s.fish->DescribeState(),
-            (nlohmann::json{{"health", s.fish->health}, {"spent", false}, {"canPull", s.fish->canPull}, {"fishing", true}}));
+  EXPECT_EQ(*s.fish->DescribeState(), (nlohmann::json{{"health", s.fish->health},
+                                                      {"spent", false},
+                                                      {"canPull", s.fish->canPull},
+                                                      {"fishing", true}}));
 }
 
 TEST(FishController, LetsGoOfTheTouchLayerWhenDestroyed) {

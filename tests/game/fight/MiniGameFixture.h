@@ -74,7 +74,8 @@ struct MiniGameScene {
 
   // Puts arrow k at local x and keeps it there.
   static void Place(ArrowController& arrows, int k, float x) {
-    engine::ui::RectTransform* rect = arrows.spawnedArrowsTransforms[static_cast<std::size_t>(k)].get();
+    engine::ui::RectTransform* rect =
+        arrows.spawnedArrowsTransforms[static_cast<std::size_t>(k)].get();
     engine::KillTweens(rect->transform());
     rect->SetAnchoredPosition({x, 0.f});
   }

@@ -31,7 +31,9 @@ TEST(SliderController, OpensWithADealAndStartsTheHandleAfterThreeSeconds) {
   EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(*s.slides->slider->gameObject()).size().x, 600.f);
   for (std::size_t i = 0; i < 9; ++i) {
     const engine::Color c = s.slides->zoneImages[i]->color();
-    EXPECT_EQ(c, s.slides->cellsGoodness[i] ? engine::Color(0, 1, 0, 0.6f) : engine::Color(1, 0, 0, 0.6f)) << i;
+    EXPECT_EQ(
+        c, s.slides->cellsGoodness[i] ? engine::Color(0, 1, 0, 0.6f) : engine::Color(1, 0, 0, 0.6f))
+        << i;
   }
 
   s.Run(2.9);
@@ -54,7 +56,8 @@ TEST(SliderController, APressGradesTheZoneUnderTheHandle) {
     int zone;
   };
   // The top of the travel belongs to the ninth zone; 0.5 is the middle one.
-  for (const Case& c : {Case{0.f, 0}, Case{0.5f, 4}, Case{0.999f, 8}, Case{1.f, 8}, Case{0.12f, 1}}) {
+  for (const Case& c :
+       {Case{0.f, 0}, Case{0.5f, 4}, Case{0.999f, 8}, Case{1.f, 8}, Case{0.12f, 1}}) {
     OpenBar s;
     std::vector<bool> goodness(9, false);
     goodness[static_cast<std::size_t>(c.zone)] = true;

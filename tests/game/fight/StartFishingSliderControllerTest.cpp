@@ -128,7 +128,7 @@ TEST(StartFishingSliderController, AThrowHitsOnlyStrictlyInsideTheTarget) {
   const struct {
     float value;
     bool hit;
-  } cases[] = {{0.5f, true},   {0.4f, true},   {0.6f, true},  {0.375f, false},
+  } cases[] = {{0.5f, true},    {0.4f, true},   {0.6f, true}, {0.375f, false},
                {0.625f, false}, {0.25f, false}, {0.f, false}, {1.f, false}};
   for (const auto& c : cases) {
     s.slider->SetValue(c.value);

@@ -59,9 +59,9 @@ TEST(TouchController, ClassifiesAReleasedDragByItsLongerThanThresholdAxis) {
       {{850.f, 400.f}, Dir::Right, "moveRight"},
       {{600.f, 650.f}, Dir::Up, "moveUp"},  // y grows upwards
       {{600.f, 150.f}, Dir::Down, "moveDown"},
-      {{350.f, 150.f}, Dir::Left, "moveLeft"},      // diagonal: the horizontal tests come first
-      {{399.5f, 400.f}, Dir::Left, "moveLeft"},     // 200.5 px
-      {{800.f, 400.f}, Dir::None, nullptr},         // exactly 200 px is not enough
+      {{350.f, 150.f}, Dir::Left, "moveLeft"},   // diagonal: the horizontal tests come first
+      {{399.5f, 400.f}, Dir::Left, "moveLeft"},  // 200.5 px
+      {{800.f, 400.f}, Dir::None, nullptr},      // exactly 200 px is not enough
       {{600.f, 600.f}, Dir::None, nullptr},
       {{750.f, 550.f}, Dir::None, nullptr},
   };

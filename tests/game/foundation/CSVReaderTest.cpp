@@ -23,11 +23,12 @@ struct LineCase {
 
 TEST(CSVReader, EachResourceLineGivesItsKeyAndVerbatimText) {
   const LineCase cases[] = {
-      {"text holding commas, blanks and placeholders", "sellFish,{0}, a fine catch! Sell {1} now?", "sellFish",
-       "{0}, a fine catch! Sell {1} now?"},
+      {"text holding commas, blanks and placeholders", "sellFish,{0}, a fine catch! Sell {1} now?",
+       "sellFish", "{0}, a fine catch! Sell {1} now?"},
       {"a mixed run of separators is dropped whole", "key ,  text", "key", "text"},
       {"separators before the key are skipped", " ,, lead,text", "lead", "text"},
-      {"quotes are kept, with the comma inside them", "quoted,\"Hello, world\"", "quoted", "\"Hello, world\""},
+      {"quotes are kept, with the comma inside them", "quoted,\"Hello, world\"", "quoted",
+       "\"Hello, world\""},
       {"doubled quotes become single ones", "said,He said \"\"hi\"\"", "said", "He said \"hi\""},
       {"doubled quotes in a key too", "a\"\"b,x", "a\"b", "x"},
       {"a carriage return stays at the end of the text", "crlf,text\r", "crlf", "text\r"},
@@ -39,7 +40,8 @@ TEST(CSVReader, EachResourceLineGivesItsKeyAndVerbatimText) {
   };
   engine::Engine e;
   for (const auto& c : cases) {
-    const auto table = LocalizationService::ParseLocalizeFile(CSVReader::SplitCsvGrid("key,text\n" + c.line));
+    const auto table =
+        LocalizationService::ParseLocalizeFile(CSVReader::SplitCsvGrid("key,text\n" + c.line));
     if (!c.key) {
       EXPECT_TRUE(table.empty()) << c.what;
       continue;

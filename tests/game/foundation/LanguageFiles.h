@@ -13,11 +13,13 @@
 class LanguageFiles {
  public:
   // Language name and resource text.
-  explicit LanguageFiles(std::initializer_list<std::pair<std::string, std::string>> languages = {}) {
+  explicit LanguageFiles(
+      std::initializer_list<std::pair<std::string, std::string>> languages = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "foundation-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
     std::filesystem::create_directories(root_ / "Localization");
-    for (const auto& [name, text] : languages) std::ofstream(root_ / "Localization" / (name + ".txt")) << text;
+    for (const auto& [name, text] : languages)
+      std::ofstream(root_ / "Localization" / (name + ".txt")) << text;
   }
   ~LanguageFiles() {
     std::error_code ec;

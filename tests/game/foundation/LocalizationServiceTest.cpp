@@ -18,7 +18,8 @@ const char* kRussian = "headerKey,header text\ngreeting,Привет\n";
 
 }  // namespace
 
-TEST(LocalizationService, LanguageWithoutResourceFallsBackToEnglishAndThePreferenceKeepsTheRequest) {
+TEST(LocalizationService,
+     LanguageWithoutResourceFallsBackToEnglishAndThePreferenceKeepsTheRequest) {
   LanguageFiles files{{"English", kEnglish}, {"Russian", kRussian}};
   engine::Engine e(files.Options());
   e.prefs().SetString("localization", "Klingon");
@@ -32,10 +33,12 @@ TEST(LocalizationService, LanguageWithoutResourceFallsBackToEnglishAndThePrefere
 
   service.Localization("Russian");
   EXPECT_EQ(service.GetTextByKey("greeting"), "Привет");
-  EXPECT_EQ(service.GetTextByKey("farewell"), "[ERROR KEY farewell]") << "no mixing in of English texts";
+  EXPECT_EQ(service.GetTextByKey("farewell"), "[ERROR KEY farewell]")
+      << "no mixing in of English texts";
   service.Localization("Esperanto");
   EXPECT_EQ(service.Localization(), "English");
-  EXPECT_EQ(service.GetTextByKey("farewell"), "Goodbye") << "the English table replaces the Russian one";
+  EXPECT_EQ(service.GetTextByKey("farewell"), "Goodbye")
+      << "the English table replaces the Russian one";
   EXPECT_EQ(e.prefs().GetString("localization"), "Esperanto");
   EXPECT_EQ(changes, 3) << "Russian, then the fallback's English, then the requested name";
 }
@@ -55,7 +58,8 @@ TEST(LocalizationService, MarkersForEmptyMissingAndHeaderOnlyKeys) {
   EXPECT_EQ(service.GetTextByKey(""), "[EMPTY]");
   EXPECT_EQ(service.GetTextByKeyWithLocalize("greeting", ""), "[EMPTY]");
   EXPECT_EQ(service.GetTextByKey("nope"), "[ERROR KEY nope]");
-  EXPECT_EQ(service.GetTextByKey("headerKey"), "[ERROR KEY headerKey]") << "the header line is never loaded";
+  EXPECT_EQ(service.GetTextByKey("headerKey"), "[ERROR KEY headerKey]")
+      << "the header line is never loaded";
   EXPECT_EQ(service.GetTextByKeyWithLocalize("greeting", "Anything"), "Hello")
       << "the language argument only takes part in the emptiness test";
   EXPECT_EQ(service.GetLocalizations(), (std::vector<std::string>{"farewell", "greeting"}));
@@ -74,7 +78,8 @@ TEST(LocalizationService, WithoutAnyResourceEveryLookupIsAMarkerAndNothingBreaks
   EXPECT_FALSE(service.localizationLibrary().has_value());
   EXPECT_TRUE(service.GetLocalizations().empty());
   EXPECT_FALSE(LocalizationService::GetLocalizationKeys().has_value());
-  EXPECT_EQ(cap->Count(engine::LogLevel::Error), 1u) << "the missing English resource is reported once";
+  EXPECT_EQ(cap->Count(engine::LogLevel::Error), 1u)
+      << "the missing English resource is reported once";
 }
 
 TEST(LocalizationService, DuplicateKeyInTheResourceIsLoggedOnceAtStartUp) {
@@ -127,11 +132,25 @@ TEST(LocalizationService, ShippedLanguagesHoldEveryEnglishKey) {
     return std::set<std::string>(keys.begin(), keys.end());
   };
   const auto english = keysOf("English");
-  std::vector<std::string> required = {"startFishingPoppup", "throwFishingButton", "loseFish", "loseLine",
-                                       "catchRareFish", "firstCatchFish", "winGame", "loseGame",
-                                       "startFishingButton", "sellFish", "playerName", "firstRunGame",
-                                       "tournament", "startFreeFishing", "startSportFishing", "requiredLevel",
-                                       "rareFishToOpen", "level", "getAchiv"};
+  std::vector<std::string> required = {"startFishingPoppup",
+                                       "throwFishingButton",
+                                       "loseFish",
+                                       "loseLine",
+                                       "catchRareFish",
+                                       "firstCatchFish",
+                                       "winGame",
+                                       "loseGame",
+                                       "startFishingButton",
+                                       "sellFish",
+                                       "playerName",
+                                       "firstRunGame",
+                                       "tournament",
+                                       "startFreeFishing",
+                                       "startSportFishing",
+                                       "requiredLevel",
+                                       "rareFishToOpen",
+                                       "level",
+                                       "getAchiv"};
   for (int i = 0; i < 10; ++i) required.push_back("botName" + std::to_string(i));
   for (const auto& key : required) EXPECT_TRUE(english.count(key)) << "English lacks " << key;
 

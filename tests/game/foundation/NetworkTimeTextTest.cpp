@@ -40,7 +40,8 @@ class NetworkTimeTextTest : public testing::Test {
   }
 
   engine::Engine e;
-  std::shared_ptr<engine::FakeNetworkTimeService> network = std::make_shared<engine::FakeNetworkTimeService>(e);
+  std::shared_ptr<engine::FakeNetworkTimeService> network =
+      std::make_shared<engine::FakeNetworkTimeService>(e);
   std::shared_ptr<engine::CaptureLogSink> cap = std::make_shared<engine::CaptureLogSink>();
   engine::Ref<engine::ui::Text> text;
 };
@@ -54,7 +55,8 @@ TEST_F(NetworkTimeTextTest, ShowsLocalNetworkOrBothTimes) {
   EXPECT_EQ(Show(TypeTime::internet), "Network time (UTC+0) = 12/22/2026 19:18:15");
 
   network->SetConnected(false);
-  EXPECT_EQ(Show(TypeTime::all), "Network time (UTC+0) = 12/22/2026 19:18:15\nTo local time = 12/22/2026 22:18:15");
+  EXPECT_EQ(Show(TypeTime::all),
+            "Network time (UTC+0) = 12/22/2026 19:18:15\nTo local time = 12/22/2026 22:18:15");
   EXPECT_TRUE(cap->Contains(engine::LogLevel::Info, "Connection: False"));
 }
 

@@ -26,12 +26,12 @@ void StepFrames(engine::Engine& e, int frames) {
 TEST(RunOnState, RunsAtTheChosenPointOnly) {
   struct Case {
     RunType run;
-    int afterCreation;  // runs once AddComponent has returned
+    int afterCreation;   // runs once AddComponent has returned
     int afterOneSecond;  // runs after 60 frames of 1/60 s
   };
   const Case cases[] = {
-      {RunType::None, 0, 0},           {RunType::OnAwake, 1, 1},  {RunType::OnEnable, 1, 1},
-      {RunType::OnStart, 0, 1},        {RunType::OnUpdate, 0, 60}, {RunType::OnFixedUpdate, 0, 50},
+      {RunType::None, 0, 0},    {RunType::OnAwake, 1, 1},   {RunType::OnEnable, 1, 1},
+      {RunType::OnStart, 0, 1}, {RunType::OnUpdate, 0, 60}, {RunType::OnFixedUpdate, 0, 50},
   };
   for (const auto& c : cases) {
     engine::Engine e;

@@ -50,7 +50,8 @@ TEST(Singleton, FirstOfTwoInOneSceneStaysAndTheSecondObjectGoes) {
   e.Quit();
   e.Destroy(first.get());
   e.Step(1.0 / 60);
-  EXPECT_EQ(journal, (Lines{"setup first", "save first", "save first", "save first", "destroy first"}));
+  EXPECT_EQ(journal,
+            (Lines{"setup first", "save first", "save first", "save first", "destroy first"}));
   EXPECT_FALSE(Registry::IsActive());
 
   // Once the registered one is gone, the next one registers.
@@ -60,7 +61,8 @@ TEST(Singleton, FirstOfTwoInOneSceneStaysAndTheSecondObjectGoes) {
 
 TEST(Singleton, PersistantOneSurvivesASceneLoad) {
   engine::Engine e;
-  e.scenes().Register("a", 0, [&](engine::Scene&) { e.CreateGameObject("keeper")->AddComponent<Keeper>(); });
+  e.scenes().Register(
+      "a", 0, [&](engine::Scene&) { e.CreateGameObject("keeper")->AddComponent<Keeper>(); });
   e.scenes().Register("b", 1, [](engine::Scene&) {});
   e.scenes().LoadSceneNow("a");
   engine::Ref<Keeper> keeper = Keeper::Instance();

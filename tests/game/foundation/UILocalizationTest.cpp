@@ -26,7 +26,7 @@ class UILocalizationTest : public testing::Test {
   }
 
   LanguageFiles files{{"English", "key,text\ngreeting,Hello\ntwoLines,one\\ntwo\n"},
-                       {"Russian", "key,text\ngreeting,Привет\n"}};
+                      {"Russian", "key,text\ngreeting,Привет\n"}};
   engine::Engine e{files.Options()};
   engine::Ref<engine::ui::Text> text;
   engine::Ref<engine::TextMesh> mesh;

@@ -27,8 +27,8 @@ struct AudioScene {
     audio = hud_test::Dormant<AudioController>(e, "Audio");
     scenes::MatchWiring::Wire(*audio, *match);
     for (engine::Ref<engine::AudioSource>* field :
-         {&audio->BobberAudio, &audio->FishAudio, &audio->SwipeAudio, &audio->JoyAudio, &audio->SadAudio,
-          &audio->ReelAudio, &audio->CatchicngAudio, &audio->SuperAudio}) {
+         {&audio->BobberAudio, &audio->FishAudio, &audio->SwipeAudio, &audio->JoyAudio,
+          &audio->SadAudio, &audio->ReelAudio, &audio->CatchicngAudio, &audio->SuperAudio}) {
       auto* source = e.CreateGameObject("Source")->AddComponent<engine::AudioSource>();
       *field = source;
       sources.push_back(source);
@@ -47,7 +47,8 @@ struct AudioScene {
     return clips;
   }
 
-  std::shared_ptr<engine::RecordingAudioBackend> backend = std::make_shared<engine::RecordingAudioBackend>();
+  std::shared_ptr<engine::RecordingAudioBackend> backend =
+      std::make_shared<engine::RecordingAudioBackend>();
   engine::Engine e;
   GameController* match;
   AudioController* audio;

@@ -105,7 +105,8 @@ TEST(GameMenuController, PoppupTextsShowForTheirTimeThenHide) {
       {"ShowPoppupInfo(1, 2)", [](GameMenuController& m) { m.ShowPoppupInfo(1, 2.f); }, 1, 2.f},
       {"ShowStrikeText", [](GameMenuController& m) { m.ShowStrikeText(); }, 5, 0.5f},
       {"ShowPerfectThrowText", [](GameMenuController& m) { m.ShowPerfectThrowText(); }, 6, 0.5f},
-      {"ShowExcellentSwipeText", [](GameMenuController& m) { m.ShowExcellentSwipeText(); }, 7, 0.5f},
+      {"ShowExcellentSwipeText", [](GameMenuController& m) { m.ShowExcellentSwipeText(); }, 7,
+       0.5f},
       {"ShowWrongSwipeText", [](GameMenuController& m) { m.ShowWrongSwipeText(); }, 8, 0.5f},
   };
   for (const Case& c : cases) {

@@ -44,7 +44,9 @@ inline GameController* IdleMatch(engine::Engine& e) {
   return match;
 }
 
-inline bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+inline bool Shown(const engine::GameObject* object) {
+  return object && object->activeInHierarchy();
+}
 
 inline int Warnings(const engine::CaptureLogSink& log) {
   int n = 0;

@@ -39,7 +39,8 @@ struct SaleScene {
     panel = e.CreateGameObject("Panel", sale->gameObject());
     sale->sellFishGO = panel;
     sale->Text = text = e.CreateGameObject("Text", panel)->AddComponent<engine::ui::Text>();
-    sale->sellButton = button = e.CreateGameObject("Sell", panel)->AddComponent<engine::ui::Button>();
+    sale->sellButton = button =
+        e.CreateGameObject("Sell", panel)->AddComponent<engine::ui::Button>();
     panel->SetActive(false);
     hud_test::Wake(sale);
     e.Step(hud_test::kFrame);
@@ -79,7 +80,8 @@ TEST(SellFishPoppup, TheOfferComesAfterItsDelayAndStopsTheGame) {
   EXPECT_EQ(s.sale->cost, s.catalog->Fishes[3].cost);
   EXPECT_EQ(s.e.clock().timeScale(), 0.f);
   EXPECT_EQ(s.time->curtentTimeScale, 0.f);
-  EXPECT_EQ(*s.sale->DescribeState(), (nlohmann::json{{"offerShown", true}, {"fishID", 3}, {"cost", 45}}));
+  EXPECT_EQ(*s.sale->DescribeState(),
+            (nlohmann::json{{"offerShown", true}, {"fishID", 3}, {"cost", 45}}));
 
   // The offer stops the game until it is sold.
   RunFor(s.e, 10);
@@ -146,8 +148,8 @@ TEST(FishInfoController, WeightTextKeepsFiveCharacters) {
   auto* card = e.CreateGameObject("FishInfo")->AddComponent<FishInfoController>();
   card->fishNameText = e.CreateGameObject("Name")->AddComponent<engine::ui::Text>();
   card->fishWeightText = e.CreateGameObject("Weight")->AddComponent<engine::ui::Text>();
-  for (Case c : {Case{12.3456f, "12.3"}, Case{10.25f, "10.25"}, Case{123.4567f, "123."}, Case{7.f, "7"},
-                 Case{0.5f, "0.5"}}) {
+  for (Case c : {Case{12.3456f, "12.3"}, Case{10.25f, "10.25"}, Case{123.4567f, "123."},
+                 Case{7.f, "7"}, Case{0.5f, "0.5"}}) {
     card->SetFishInfo("Ruffe", c.weight);
     EXPECT_EQ(card->fishWeightText->text(), c.text) << c.weight;
   }

@@ -44,7 +44,8 @@ Graph IncludeGraph(const fs::path& root, const std::string& layer) {
 
 // Each group of units that reach one another, with one loop through it spelled out. A group
 // whose members are exactly one of `tolerated` is left out.
-std::vector<std::string> Cycles(const Graph& graph, const std::vector<std::set<std::string>>& tolerated = {}) {
+std::vector<std::string> Cycles(const Graph& graph,
+                                const std::vector<std::set<std::string>>& tolerated = {}) {
   // Tarjan's strongly connected components.
   std::map<std::string, int> index, low;
   std::set<std::string> onStack;
@@ -117,7 +118,8 @@ class TreeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("include-cycles-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("include-cycles-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -146,7 +148,8 @@ TEST_F(TreeFixture, FindsALoopThroughHeaderAndSourceAndIgnoresOtherLayers) {
 
   const auto cycles = Cycles(IncludeGraph(root_, "game"));
   ASSERT_EQ(cycles.size(), 1u);
-  EXPECT_EQ(cycles[0], "3 units include one another, e.g. game/x/A -> game/y/B -> game/z/C -> game/x/A");
+  EXPECT_EQ(cycles[0],
+            "3 units include one another, e.g. game/x/A -> game/y/B -> game/z/C -> game/x/A");
 }
 
 TEST_F(TreeFixture, ATreeThatLeansOneWayHasNoLoop) {
@@ -170,7 +173,8 @@ TEST(IncludeCycles, NoUnitOfTheGameIncludesItselfBack) {
       // likewise. To be untangled in game/achievements and game/rewards.
       {"game/achievements/GUIAchievementEntry", "game/achievements/GUIAchievementsMenu"},
       {"game/rewards/DailyRewardScript", "game/rewards/DailyRewardUIHandler"},
-      {"game/rewards/RewardSpinScript", "game/rewards/RewardSpinUIHandler", "game/rewards/SpinWheel"},
+      {"game/rewards/RewardSpinScript", "game/rewards/RewardSpinUIHandler",
+       "game/rewards/SpinWheel"},
       {"game/menu/module/Shop", "game/menu/module/ShopItem", "game/menu/module/ShopUI",
        "game/menu/module/ShopUIElement"},
   };

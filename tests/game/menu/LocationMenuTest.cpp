@@ -32,7 +32,8 @@ TEST(LocationMenu, TheTournamentTrackNeedsEveryLevelWonAndThePlayersLevel) {
     bool winterOpen;
   };
   // Winter asks for player level 3 in the location data.
-  for (const Case& c : {Case{"both", 20, 3, true}, Case{"levels only", 20, 2, false}, Case{"player level only", 19, 9, false}}) {
+  for (const Case& c : {Case{"both", 20, 3, true}, Case{"levels only", 20, 2, false},
+                        Case{"player level only", 19, 9, false}}) {
     MenuRun run;
     run.profile().locationInfos[0].maxLevel = c.lakeMaxLevel;
     run.profile().playerLevel = c.playerLevel;
@@ -62,8 +63,10 @@ TEST(LocationMenu, TheFreeTrackCountsTrophyFishAtThePreviousLocation) {
   run.Click("MainScreen/FreeFishingButton");
   run.Dismiss();
   EXPECT_FALSE(CardOpen(run, 1));
-  EXPECT_EQ(run.TextAt("LocationScreen/Location1/Lock/GreatFish"), engine::Format(MenuRun::Localized("rareFishToOpen"), 2));
-  EXPECT_FALSE(run.Shown("LocationScreen/Location1/Lock/RequiredLevel")) << "only the chosen mode's need shows";
+  EXPECT_EQ(run.TextAt("LocationScreen/Location1/Lock/GreatFish"),
+            engine::Format(MenuRun::Localized("rareFishToOpen"), 2));
+  EXPECT_FALSE(run.Shown("LocationScreen/Location1/Lock/RequiredLevel"))
+      << "only the chosen mode's need shows";
   run.Click("LocationScreen/Location1/Lock");
   EXPECT_TRUE(run.Shown("LocationScreen/NeedGreatFishPopup"));
   run.Click("LocationScreen/NeedGreatFishPopup/OkButton");
@@ -105,15 +108,17 @@ TEST(LocationMenu, ADevelopmentBuildOpensEveryLocationInBothModes) {
     run.Dismiss();
     run.Click(tournament ? "MainScreen/TournamentButton" : "MainScreen/FreeFishingButton");
     run.Dismiss();
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(CardOpen(run, i)) << i << (tournament ? " tournament" : " free");
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(CardOpen(run, i)) << i << (tournament ? " tournament" : " free");
     run.Click("LocationScreen/BackButton");
   }
 }
 
 TEST(LocationMenu, AVideoUnlockKeepsWinterOpenAfterARestart) {
   // Named for this process: other checkouts on the machine run the same test at the same time.
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("fishing-menu-video-unlock-" + std::to_string(static_cast<long>(::getpid())) + ".db");
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      ("fishing-menu-video-unlock-" + std::to_string(static_cast<long>(::getpid())) + ".db");
   std::filesystem::remove(file);
   {
     engine::Log log;

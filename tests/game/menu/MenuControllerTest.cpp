@@ -33,8 +33,9 @@ TEST(MenuController, CategoryIdsAndTheShopEachCategoryGets) {
   };
   run.profile().selectedLineId = 2;
   run.profile().selectedHookId = 1;
-  for (const Case& c : {Case{"Rods", false, 12}, Case{"Bobbers", true, 0}, Case{"Reels", true, 0}, Case{"Baits", true, 0},
-                        Case{"Lines", false, 4}, Case{"Hooks", false, 4}, Case{"", false, 4}, Case{"Nets", false, 4}}) {
+  for (const Case& c : {Case{"Rods", false, 12}, Case{"Bobbers", true, 0}, Case{"Reels", true, 0},
+                        Case{"Baits", true, 0}, Case{"Lines", false, 4}, Case{"Hooks", false, 4},
+                        Case{"", false, 4}, Case{"Nets", false, 4}}) {
     menu.SetShop(c.category);
     EXPECT_EQ(shop.isLockItems, c.closed) << c.category;
     EXPECT_EQ(shop.productName, c.category);
@@ -85,9 +86,11 @@ TEST(MenuController, LevelsUpToTheHighestOpenedPlayAndTheRestAreLocked) {
     EXPECT_EQ(b.id, static_cast<int>(a));
     EXPECT_EQ(b.selectButton->interactable, open) << a;
     EXPECT_EQ(b.lockImage->gameObject()->activeInHierarchy(), !open) << a;
-    EXPECT_EQ(b.topPanelImage->color(), open ? menu.interactableColor : menu.notInteractableColor) << a;
+    EXPECT_EQ(b.topPanelImage->color(), open ? menu.interactableColor : menu.notInteractableColor)
+        << a;
   }
-  EXPECT_EQ(run.TextAt("LevelScreen/Levels/Level1/Caption"), MenuRun::Localized("tournament") + "1");
+  EXPECT_EQ(run.TextAt("LevelScreen/Levels/Level1/Caption"),
+            MenuRun::Localized("tournament") + "1");
   EXPECT_FALSE(run.TryClick("LevelScreen/Levels/Level5").ok);
 
   run.Click("LevelScreen/Levels/Level4");
@@ -112,7 +115,8 @@ TEST(MenuController, FreeFishingLoadsTheGameAtOnceAndATournamentStartsAtLevelZer
   run.Dismiss();
   run.Click("MainScreen/TournamentButton");
   EXPECT_EQ(run.profile().selectedLevelId, 0);
-  EXPECT_EQ(run.menu().poppupController->poppup->messageText->text(), MenuRun::Localized("startSportFishing"));
+  EXPECT_EQ(run.menu().poppupController->poppup->messageText->text(),
+            MenuRun::Localized("startSportFishing"));
   EXPECT_TRUE(run.Shown("LocationScreen"));
 }
 
@@ -166,7 +170,8 @@ TEST(MenuController, TheCoinVideoPaysAHundredOnlyWhenWatchedToTheEnd) {
     run.Seconds(5);
     EXPECT_EQ(run.profile().gold(), before + (closeEarly ? 0 : 100)) << closeEarly;
     EXPECT_EQ(run.TextAt("Money/MoneyText"), std::to_string(run.profile().gold()));
-    EXPECT_EQ(run.profile().earnedGoldForAchievement, closeEarly ? 0 : 100) << "it counts as earned money";
+    EXPECT_EQ(run.profile().earnedGoldForAchievement, closeEarly ? 0 : 100)
+        << "it counts as earned money";
   }
 }
 

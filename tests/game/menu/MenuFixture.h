@@ -50,7 +50,8 @@ struct MenuRun {
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
   engine::ui::Result TryClick(std::string_view path) {
-    return e.System<engine::ui::EventSystem>().ClickPath(std::string("MenuCanvas/") + std::string(path));
+    return e.System<engine::ui::EventSystem>().ClickPath(std::string("MenuCanvas/") +
+                                                         std::string(path));
   }
   // A click as a player makes it, and the frame after it.
   void Click(std::string_view path) {
@@ -58,7 +59,9 @@ struct MenuRun {
     ASSERT_TRUE(r.ok) << path << ": " << r.reason;
     Frames(1);
   }
-  engine::GameObject* Find(std::string_view path) { return e.Find(std::string("MenuCanvas/") + std::string(path)); }
+  engine::GameObject* Find(std::string_view path) {
+    return e.Find(std::string("MenuCanvas/") + std::string(path));
+  }
   bool Shown(std::string_view path) {
     engine::GameObject* o = Find(path);
     return o && o->activeInHierarchy();

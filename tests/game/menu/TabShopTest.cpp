@@ -36,8 +36,10 @@ TEST(TabShop, BuyingPaysOnceAndEquippingNeedsTheItemOwned) {
   ASSERT_TRUE(run.Shown("GearShopScreen/Panel/Strip/Item3"));
   EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item1/BuyButton/Caption"), "850");
   EXPECT_TRUE(run.Interactable("GearShopScreen/Panel/Strip/Item1/BuyButton"));
-  EXPECT_FALSE(run.Interactable("GearShopScreen/Panel/Strip/Item2/BuyButton")) << "1350 is more than 900";
-  EXPECT_TRUE(run.Shown("GearShopScreen/Panel/Strip/Item0/BuyButton/ChooseText")) << "the starter reel is owned";
+  EXPECT_FALSE(run.Interactable("GearShopScreen/Panel/Strip/Item2/BuyButton"))
+      << "1350 is more than 900";
+  EXPECT_TRUE(run.Shown("GearShopScreen/Panel/Strip/Item0/BuyButton/ChooseText"))
+      << "the starter reel is owned";
 
   run.Click("GearShopScreen/Panel/Strip/Item1/BuyButton");
   EXPECT_EQ(run.profile().gold(), 50);
@@ -52,10 +54,12 @@ TEST(TabShop, BuyingPaysOnceAndEquippingNeedsTheItemOwned) {
   EXPECT_EQ(run.profile().selectedReelID, 1);
   run.Click("GearShopScreen/Panel/Strip/Item1/BuyButton");
   EXPECT_EQ(run.profile().gold(), 50);
-  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item1/BuyButton/ChooseText"), MenuRun::Localized("shopChosen"));
+  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item1/BuyButton/ChooseText"),
+            MenuRun::Localized("shopChosen"));
 
   // An item that is not owned cannot be equipped, whoever asks.
-  auto* reel3 = dynamic_cast<ExtendShopItem*>(run.e.FindObjectOfType<ShopController>()->infos[1].items[3].get());
+  auto* reel3 = dynamic_cast<ExtendShopItem*>(
+      run.e.FindObjectOfType<ShopController>()->infos[1].items[3].get());
   ASSERT_NE(reel3, nullptr);
   EXPECT_FALSE(reel3->Choose());
   EXPECT_EQ(run.profile().selectedReelID, 1);
@@ -104,7 +108,8 @@ TEST(TabShop, AStoredChoiceThatTheCatalogNoLongerHasEquipsNothing) {
   MenuRun run(std::move(prefs));
   OpenTab(run, "BaitsTab", 500);
   EXPECT_EQ(run.profile().selectedBaitID, 0) << "the profile falls back to the starter bait";
-  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item0/BuyButton/ChooseText"), MenuRun::Localized("shopChosen"));
+  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item0/BuyButton/ChooseText"),
+            MenuRun::Localized("shopChosen"));
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

@@ -48,7 +48,7 @@ TEST(Tutorial, ItWaitsForTheGameToRunThenShowsEachPageAndGivesThePaceBack) {
   run.Seconds(2);
   EXPECT_FALSE(l.tutorial->isShown()) << "the wait is on game time";
 
-  clock->tempTimeScale = 0.5f;  // a slow motion the pages interrupted
+  clock->tempTimeScale = 0.5f;      // a slow motion the pages interrupted
   run.e.clock().SetTimeScale(1.f);  // the match's own start box closes
   run.Seconds(0.6);
   ASSERT_TRUE(l.tutorial->isShown());

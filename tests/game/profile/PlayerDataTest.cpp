@@ -30,7 +30,8 @@ TEST(PlayerDataFirstRun, StoresOnlyMoneyAndStartsFromScratch) {
     // The menu's labels start the localization service, which records the language it chose,
     // and the music records its switch and volume; those keys are not the profile's.
     std::vector<std::string> keys = KeysOf(run.engine.prefs());
-    for (const char* other : {"localization", "BGM_TYPE", "BGM_VOLUME_TYPE"}) std::erase(keys, other);
+    for (const char* other : {"localization", "BGM_TYPE", "BGM_VOLUME_TYPE"})
+      std::erase(keys, other);
     EXPECT_EQ(keys, std::vector<std::string>{"money"});
     EXPECT_EQ(p.gold(), dev ? 2000 : 0);
     EXPECT_EQ(p.playerLevel, 1);
@@ -200,8 +201,9 @@ TEST(PlayerDataMend, OutOfRangeSelectionsFallBackToZeroWithAWarning) {
   prefs->SetInt("rodsBought0", 0);
   AppRun run(std::move(prefs));
   PlayerData& p = run.Start();
-  for (int v : {p.selectedRodId, p.selectedLineId, p.selectedHookId, p.selectedBobberId, p.selectedFakeBobberId,
-                p.selectedReelID, p.selectedBaitID, p.selectLocationId, p.selectedLevelId, p.locationInfos[2].maxLevel})
+  for (int v : {p.selectedRodId, p.selectedLineId, p.selectedHookId, p.selectedBobberId,
+                p.selectedFakeBobberId, p.selectedReelID, p.selectedBaitID, p.selectLocationId,
+                p.selectedLevelId, p.locationInfos[2].maxLevel})
     EXPECT_EQ(v, 0);
   EXPECT_TRUE(p.rods[0].bought);
   EXPECT_GE(run.log->Count(engine::LogLevel::Warning), 11u);
@@ -234,13 +236,10 @@ TEST(PlayerDataExperience, LevelsUpOnlyAboveTheThreshold) {
     int wantLevel, wantExp, wantEvents;
   };
   const Case cases[] = {
-      {1, 0, 300, 1, 300, 0},    // 300 is not above 300
-      {1, 0, 301, 2, 1, 1},
-      {1, 299, 2, 2, 1, 1},
-      {2, 0, 451, 3, 1, 1},      // 450 at level 2
-      {1, 0, 1000, 2, 700, 1},   // one level per call; the surplus carries over
-      {29, 0, 4501, 30, 1, 1},
-      {30, 5, 100000, 30, 5, 0}, // at the top, experience is ignored
+      {1, 0, 300, 1, 300, 0},  // 300 is not above 300
+      {1, 0, 301, 2, 1, 1},    {1, 299, 2, 2, 1, 1},      {2, 0, 451, 3, 1, 1},  // 450 at level 2
+      {1, 0, 1000, 2, 700, 1},  // one level per call; the surplus carries over
+      {29, 0, 4501, 30, 1, 1}, {30, 5, 100000, 30, 5, 0},  // at the top, experience is ignored
   };
   AppRun run;
   PlayerData& p = run.Start();
@@ -325,7 +324,8 @@ TEST(PlayerDataMoney, AddGoldKeepsTotalsAndSavesMoneyAtOnce) {
   struct Case {
     int amount, wantGold, wantEarned, wantSpent;
   };
-  const Case cases[] = {{250, 1250, 250, 0}, {-500, 500, 0, 500}, {0, 1000, 0, 0}, {-1500, -500, 0, 1500}};
+  const Case cases[] = {
+      {250, 1250, 250, 0}, {-500, 500, 0, 500}, {0, 1000, 0, 0}, {-1500, -500, 0, 1500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     AppRun run;

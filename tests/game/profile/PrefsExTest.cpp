@@ -63,8 +63,8 @@ TEST(PrefsEx, ATextThatIsNotADateReadsAsTheDefaultAndIsReplaced) {
   auto cap = std::make_shared<engine::CaptureLogSink>();
   e.log().AddSink(cap);
   const DateTime fallback = At(2024, 2, 29, 0, 0, 0);
-  for (const char* bad : {"05.03.2024 7:08:09", "3/5/2024 7:08:09 AM", "2024-02-30 00:00:00", "2024-03-05 24:00:00",
-                          "2024-03-05", "", "2024-03-05 07:08:09 "}) {
+  for (const char* bad : {"05.03.2024 7:08:09", "3/5/2024 7:08:09 AM", "2024-02-30 00:00:00",
+                          "2024-03-05 24:00:00", "2024-03-05", "", "2024-03-05 07:08:09 "}) {
     SCOPED_TRACE(bad);
     e.prefs().SetString("CheckDailyReward", bad);
     EXPECT_EQ(PrefsEx::GetDateTime("CheckDailyReward", fallback), fallback);

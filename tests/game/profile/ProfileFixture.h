@@ -32,7 +32,8 @@ struct AppRun {
     return *PlayerData::instance;
   }
 
-  static engine::Engine::Options MakeOptions(std::unique_ptr<engine::PreferenceStore> prefs, bool dev) {
+  static engine::Engine::Options MakeOptions(std::unique_ptr<engine::PreferenceStore> prefs,
+                                             bool dev) {
     engine::Engine::Options o;
     o.dataDir = FISHING_DATA_DIR;
     o.developmentBuild = dev;

@@ -31,7 +31,8 @@ std::string Localized(const char* key) {
 // The manager with a tip panel and a pause panel, as the scenes build it, minus the looks.
 struct Panels {
   Engine e{GameData()};
-  std::shared_ptr<engine::FakePublisherActivity> activity = std::make_shared<engine::FakePublisherActivity>(e);
+  std::shared_ptr<engine::FakePublisherActivity> activity =
+      std::make_shared<engine::FakePublisherActivity>(e);
   Vesta_PausePanelManager* manager = nullptr;
   engine::ui::Text* tipText = nullptr;
   engine::ui::Button* tipButton = nullptr;
@@ -52,7 +53,8 @@ struct Panels {
     tipCaption->SetText("OK");
     pause = e.CreateGameObject(Vesta_PausePanelController::PanelName, root);
     pause->AddComponent<Vesta_PausePanelController>();
-    pauseButton = e.CreateGameObject("Vesta_PauseButton", pause)->AddComponent<engine::ui::Button>();
+    pauseButton =
+        e.CreateGameObject("Vesta_PauseButton", pause)->AddComponent<engine::ui::Button>();
     manager = root->AddComponent<Vesta_PausePanelManager>();
     manager->TipPanel = tip;
     manager->TipPanelText = tipText;
@@ -93,7 +95,8 @@ TEST(Vesta_PausePanelManager, AConfirmTipCallsItsRequesterBackThroughThePausePan
   struct Listener : engine::Component {};
   auto* ear = shop->AddComponent<Listener>();
   std::vector<std::string> heard;
-  engine::SceneMessages::Of(p.e).Listen(*ear, "Buy", [&](const std::string& v) { heard.push_back(v); });
+  engine::SceneMessages::Of(p.e).Listen(*ear, "Buy",
+                                        [&](const std::string& v) { heard.push_back(v); });
 
   p.manager->ShowTip(*shop, "Buy", "rod3", "tipConfirm");
   EXPECT_EQ(shop->name(), "ShopButton_XMVesta");
@@ -149,7 +152,8 @@ TEST(Vesta_PausePanelController, ThePanelFreezesTheGameAndHoldsItsButtonTwoRealS
 TEST(TipTimer, AfterAMinuteItCountsDownAndItsConfirmOpensThePausePanel) {
   Engine e{GameData()};
   std::vector<std::string> raised;
-  Vesta_CanvasController::ShowPausePanel.In(e).Connect([&](std::string key) { raised.push_back(key); });
+  Vesta_CanvasController::ShowPausePanel.In(e).Connect(
+      [&](std::string key) { raised.push_back(key); });
   engine::GameObject* root = e.CreateGameObject("TipTimer");
   root->SetActive(false);
   engine::GameObject* panel = e.CreateGameObject("Panel", root);

@@ -33,7 +33,8 @@ using publisher_test::kFrame;
 // the button passed unless told otherwise.
 struct Service {
   Engine e{GameData()};
-  std::shared_ptr<engine::DesktopPublisherActivity> activity = std::make_shared<engine::DesktopPublisherActivity>(e);
+  std::shared_ptr<engine::DesktopPublisherActivity> activity =
+      std::make_shared<engine::DesktopPublisherActivity>(e);
   std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
   Service() {
     e.SetService<engine::PublisherActivity>(activity);
@@ -59,7 +60,8 @@ TEST(ServiceButtons, EachAsksWhenShownAndTheAnswerMinusOneHidesIt) {
     auto* policy = s.Button<PolicyManager>("Vesta_PolicyButton");
     auto* more = s.Button<MoreGameManager>("Vesta_MoreGameButton");
     auto* mail = s.Button<EmailManager>("Vesta_EmailButton");
-    mail->EmailNum = s.e.CreateGameObject("Line", mail->gameObject())->AddComponent<engine::ui::Text>();
+    mail->EmailNum =
+        s.e.CreateGameObject("Line", mail->gameObject())->AddComponent<engine::ui::Text>();
     mail->EmailNum->SetText("editor text");
     mail->mailDomain = "@example.com";
     for (const char* method : {"SetPolicy", "SetMoreGame"}) s.activity->SetAnswer(method, answer);
@@ -93,14 +95,16 @@ TEST(ServiceButtons, AnActivityWithoutSetEmailLeavesTheLineAsTheSceneMadeIt) {
   Service s;
   s.activity->SetMissing("SetEmail");
   auto* mail = s.Button<EmailManager>("Vesta_EmailButton");
-  mail->EmailNum = s.e.CreateGameObject("Line", mail->gameObject())->AddComponent<engine::ui::Text>();
+  mail->EmailNum =
+      s.e.CreateGameObject("Line", mail->gameObject())->AddComponent<engine::ui::Text>();
   mail->EmailNum->SetText("editor text");
   mail->gameObject()->SetActive(true);
   s.Frames(2);
   EXPECT_TRUE(mail->gameObject()->activeSelf());
   EXPECT_EQ(mail->EmailNum->text(), "editor text");
-  EXPECT_TRUE(s.log->Contains(LogLevel::Warning,
-                              "接口：SetEmail(String GameObjectName,String Method,String CallbackValue)没有实现"));
+  EXPECT_TRUE(s.log->Contains(
+      LogLevel::Warning,
+      "接口：SetEmail(String GameObjectName,String Method,String CallbackValue)没有实现"));
 }
 
 TEST(ServiceButtons, TheAccountButtonAsksToClearAndTheAnswerComesBackToIt) {

@@ -67,7 +67,8 @@ struct Days {
 
   engine::Engine e{DataOptions()};
   std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
-  std::shared_ptr<engine::FakeWallClock> clock = std::make_shared<engine::FakeWallClock>(At("2027-01-01 09:00:00"));
+  std::shared_ptr<engine::FakeWallClock> clock =
+      std::make_shared<engine::FakeWallClock>(At("2027-01-01 09:00:00"));
   DailyRewardScript* script = nullptr;
   bool offered = false;  // the start's check found a reward due
 };
@@ -91,10 +92,10 @@ TEST(DailyReward, AMissedDayOrAnUncollectedRewardStartsAgainAtDayOne) {
   Days d;
   d.Collect();
   d.Move(days{1});
-  d.Collect();           // day 2 of the streak
-  d.Move(days{2});       // a day skipped
+  d.Collect();      // day 2 of the streak
+  d.Move(days{2});  // a day skipped
   EXPECT_EQ(d.Collect(), 100);
-  d.Move(days{1});                // the panel offers day 2 ...
+  d.Move(days{1});  // the panel offers day 2 ...
   EXPECT_TRUE(d.offered);
   d.Move(std::chrono::hours{2});  // ... the game is closed, and started again that day
   EXPECT_EQ(d.Collect(), 100);
@@ -115,7 +116,8 @@ TEST(DailyReward, AClockMovedBackNeverPaysTwiceInADay) {
   d.Move(-days{1});
   EXPECT_EQ(d.Collect(), 0);
   d.Move(days{1});
-  EXPECT_EQ(d.Collect(), 100) << "one reward on day 4, the streak started again as it was left uncollected";
+  EXPECT_EQ(d.Collect(), 100)
+      << "one reward on day 4, the streak started again as it was left uncollected";
   EXPECT_EQ(d.Collect(), 0);
   EXPECT_TRUE(d.log->Contains(engine::LogLevel::Warning, "before the last reward day"));
 }
@@ -156,7 +158,8 @@ TEST(DailyReward, AmountsAreHeldToTheWeek) {
   EXPECT_EQ(d.script->GetRewardCount(3), 0);
   EXPECT_TRUE(d.log->Contains(engine::LogLevel::Error, "每日奖励数组长度为0"));
   EXPECT_EQ(d.Collect(), 0);
-  EXPECT_EQ(d.e.prefs().GetInt("CheckDailyRewardDays", 0), 2) << "the collection still moves the streak on";
+  EXPECT_EQ(d.e.prefs().GetInt("CheckDailyRewardDays", 0), 2)
+      << "the collection still moves the streak on";
 }
 
 TEST(DailyReward, ShowingByItselfOpensThePanelAtTheStreakDayAndSchedulesTheReminder) {
@@ -188,7 +191,8 @@ TEST(DailyReward, ShowingByItselfOpensThePanelAtTheStreakDayAndSchedulesTheRemin
   EXPECT_EQ(ui->SubTitle->text(), "won 200!");
   EXPECT_EQ(ui->DailyCount->text(), "200");
 
-  auto* service = dynamic_cast<engine::DesktopLocalNotifications*>(&engine::LocalNotifications::Of(d.e));
+  auto* service =
+      dynamic_cast<engine::DesktopLocalNotifications*>(&engine::LocalNotifications::Of(d.e));
   ASSERT_NE(service, nullptr);
   ASSERT_EQ(service->scheduled().size(), 1u);
   EXPECT_EQ(service->scheduled()[0].notification.delaySeconds, 86400);
@@ -204,7 +208,7 @@ TEST(DailyReward, ShowingByItselfOpensThePanelAtTheStreakDayAndSchedulesTheRemin
 
 TEST(DailyRewardText, TheTimeToTheNextRewardDropsWholeDays) {
   Days d;
-  d.Collect();  // the next reward is at 2027-01-02 00:00
+  d.Collect();                              // the next reward is at 2027-01-02 00:00
   d.clock->Set(At("2026-12-31 21:56:56"));  // 1 day 2:03:04 before it
   auto* label = d.e.CreateGameObject("Label")->AddComponent<engine::ui::Text>();
   auto* text = label->gameObject()->AddComponent<DailyRewardText>();

@@ -43,11 +43,13 @@ struct Wheel {
     ui->panel->SetActive(false);
     ui->spinWheelBtn = e.CreateGameObject("Open")->AddComponent<engine::ui::Button>();
     ui->spinBtn = e.CreateGameObject("Spin", ui->panel.get())->AddComponent<engine::ui::Button>();
-    ui->closeButton = e.CreateGameObject("Close", ui->panel.get())->AddComponent<engine::ui::Button>();
+    ui->closeButton =
+        e.CreateGameObject("Close", ui->panel.get())->AddComponent<engine::ui::Button>();
     ui->popupWin = e.CreateGameObject("Win", ui->panel.get());
     ui->popupLose = e.CreateGameObject("Lose", ui->panel.get());
     ui->textTitle = ui->popupWin->AddComponent<engine::ui::Text>();
-    ui->textCount = e.CreateGameObject("Count", ui->popupWin.get())->AddComponent<engine::ui::Text>();
+    ui->textCount =
+        e.CreateGameObject("Count", ui->popupWin.get())->AddComponent<engine::ui::Text>();
     ui->formatTitle = {"jackpot {0}", "won {0}"};
     ui->popupWin->SetActive(false);
     ui->popupLose->SetActive(false);
@@ -202,7 +204,8 @@ TEST(SpinWheelPanel, TheWheelTurnsOnlyForAVideoWatchedToTheEnd) {
   EXPECT_TRUE(w.Shown(w.ui->popupLose));
   EXPECT_FALSE(w.Shown(w.ui->popupWin));
   EXPECT_EQ(w.profile->gold(), before);
-  EXPECT_EQ(TarnAds_Show::IncentivizedComplited.In(w.e).Count(), 0u) << "no subscription outlives the spin";
+  EXPECT_EQ(TarnAds_Show::IncentivizedComplited.In(w.e).Count(), 0u)
+      << "no subscription outlives the spin";
 
   w.ui->OnCloseClick();  // the pop-up first ...
   EXPECT_TRUE(w.Shown(w.ui->panel));

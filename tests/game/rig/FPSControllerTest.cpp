@@ -25,7 +25,7 @@ TEST(FPSController, ClampAngleFoldsOneTurnThenClamps) {
     float angle, min, max, expected;
   };
   const Case cases[] = {
-      {30.f, -60.f, 60.f, 30.f},   {75.f, -60.f, 60.f, 60.f},     {-75.f, -60.f, 60.f, -60.f},
+      {30.f, -60.f, 60.f, 30.f},      {75.f, -60.f, 60.f, 60.f},    {-75.f, -60.f, 60.f, -60.f},
       {-370.f, -360.f, 360.f, -10.f}, {370.f, -360.f, 360.f, 10.f}, {-360.f, -360.f, 360.f, -360.f},
       {400.f, -60.f, 60.f, 40.f},
   };

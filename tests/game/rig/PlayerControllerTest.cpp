@@ -146,7 +146,8 @@ TEST(PlayerControllerThrow, TheBobberFliesTheBallisticArcToTheAimedWaterAndSplas
   const glm::vec3 expected = Landing(launch, v0);
   for (int i = 0; i < 60 * 4 && r.effects->isCanEmit; ++i) r.Frames(1);
   ASSERT_FALSE(r.effects->isCanEmit) << "the bobber never reached the water";
-  const glm::vec3 landed = r.effects->particleTransform->transform().position() + glm::vec3(0.f, 0.1f, 0.f);
+  const glm::vec3 landed =
+      r.effects->particleTransform->transform().position() + glm::vec3(0.f, 0.1f, 0.f);
   EXPECT_NEAR(landed.x, expected.x, 0.25f);
   EXPECT_NEAR(landed.z, expected.z, 0.25f);
   // The throw is 0.9 of the ballistic speed from the angler's height, launched from the higher
@@ -188,7 +189,8 @@ TEST(PlayerControllerThrow, ThrowWithNoWaterAimedAtDropsTheBobberInsteadOfUsingT
 TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlowMotion) {
   Rig r;
   r.match->isCast = true;  // the match's throw
-  engine::ui::Text* label = r.e.CreateGameObject("FishingButtonText")->AddComponent<engine::ui::Text>();
+  engine::ui::Text* label =
+      r.e.CreateGameObject("FishingButtonText")->AddComponent<engine::ui::Text>();
   r.menu->fishingButtonText = label;
   ASSERT_TRUE(ThrowAndLand(r, 9.f));
   EXPECT_FALSE(r.joystick->activeSelf()) << "the look control is off for the cast";
@@ -205,7 +207,8 @@ TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlo
   EXPECT_TRUE(r.animator->GetTrigger("EndFishing"));
   EXPECT_EQ(r.time->tempTimeScale, 0.5f);
   EXPECT_EQ(r.e.clock().timeScale(), 0.5f) << "the reel-in runs in slow motion";
-  EXPECT_EQ(label->text(), Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
+  EXPECT_EQ(label->text(),
+            Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
   ASSERT_TRUE(r.rig->bobberJoint);
   EXPECT_EQ(r.rig->bobberJoint->spring, 13.f);
   EXPECT_EQ(r.bobberBody->drag, 4.f);
@@ -335,7 +338,8 @@ TEST(PlayerControllerFish, HangsTheLandedModelAndIgnoresIdsOutsideTheModels) {
   FishData* catalog = r.e.CreateGameObject("FishData")->AddComponent<FishData>();
   catalog->fishModels.clear();
   for (int i = 0; i < 3; ++i)
-    catalog->fishModels.push_back([&r](engine::GameObject* parent) { return r.e.CreateGameObject("Model", parent); });
+    catalog->fishModels.push_back(
+        [&r](engine::GameObject* parent) { return r.e.CreateGameObject("Model", parent); });
   r.rig->isBobberInRod = false;
   r.bobberBody->useGravity = false;
   r.bobberObject->transform().SetPosition({0.f, 0.f, 7.f});

@@ -120,7 +120,8 @@ struct Rig {
   }
   // Level or upwards: nothing but sky.
   void AimAtSky() {
-    cameraObject->transform().localRotation = glm::angleAxis(glm::radians(-10.f), glm::vec3(1.f, 0.f, 0.f));
+    cameraObject->transform().localRotation =
+        glm::angleAxis(glm::radians(-10.f), glm::vec3(1.f, 0.f, 0.f));
   }
 
   void Frames(int n) {

@@ -36,8 +36,9 @@ TEST(Dressing, EachLocationGetsItsOwnLivingTouches) {
     const char* animal;
     bool islands;
   };
-  for (const Case& c : {Case{0, true, true, false, "Horse", true}, Case{1, false, false, false, "Elk", false},
-                        Case{2, true, true, false, "Deer", true}, Case{3, true, false, true, "Gull", true}}) {
+  for (const Case& c :
+       {Case{0, true, true, false, "Horse", true}, Case{1, false, false, false, "Elk", false},
+        Case{2, true, true, false, "Deer", true}, Case{3, true, false, true, "Gull", true}}) {
     SceneRun run;
     LoadLocation(run, c.location);
     const std::string at = "location " + std::to_string(c.location);

@@ -73,8 +73,8 @@ TEST(TensionBandMarks, OutsideTheBandTheBarPulsesUnderACautionSign) {
   struct Case {
     float value;
     bool outside;
-  } cases[] = {{0.5f, false}, {marks->low, true}, {marks->high, true}, {0.95f, true}, {0.1f, true},
-               {(marks->low + marks->high) / 2, false}};
+  } cases[] = {{0.5f, false}, {marks->low, true}, {marks->high, true},
+               {0.95f, true}, {0.1f, true},       {(marks->low + marks->high) / 2, false}};
   for (const Case& c : cases) {
     bar->SetValueWithoutNotify(c.value);
     run.Frames(7);

@@ -39,8 +39,8 @@ class TriggerLog : public engine::Component {
   }
 };
 
-engine::GameObject* Bobber(engine::Engine& e, const std::string& name, glm::vec3 at, glm::vec3 velocity,
-                           bool gravity, Journal& journal) {
+engine::GameObject* Bobber(engine::Engine& e, const std::string& name, glm::vec3 at,
+                           glm::vec3 velocity, bool gravity, Journal& journal) {
   engine::GameObject* o = e.CreateGameObject(name);
   o->tag = "Player";
   o->transform().SetPosition(at);
@@ -67,9 +67,11 @@ std::string Cross(int location) {
   // A cast: up from the angler's hands and out, landing some way out and sinking on.
   engine::GameObject* cast = Bobber(e, "cast", {0.4f, 1.f, 0.5f}, {0.3f, 4.f, 11.f}, true, journal);
   // Reeled in along the surface, from far out to the bank.
-  engine::GameObject* reel = Bobber(e, "reel", {-1.f, -0.2f, 40.f}, {0.f, 0.f, -6.f}, false, journal);
+  engine::GameObject* reel =
+      Bobber(e, "reel", {-1.f, -0.2f, 40.f}, {0.f, 0.f, -6.f}, false, journal);
   // Swept across the water by a drifting line.
-  engine::GameObject* drift = Bobber(e, "drift", {-25.f, -0.5f, 14.f}, {7.f, 0.f, 0.5f}, false, journal);
+  engine::GameObject* drift =
+      Bobber(e, "drift", {-25.f, -0.5f, 14.f}, {7.f, 0.f, 0.5f}, false, journal);
   (void)cast;
   (void)drift;
   for (journal.step = 0; journal.step < 600; ++journal.step) {
@@ -85,12 +87,15 @@ std::string Cross(int location) {
 TEST(FishZoneTriggers, EnterAndExitAsRecordedOnEveryLocation) {
   // The first three locations share the bank's layout of zones; the boat has its own.
   const std::string bank =
-      "0+DropOff<reel 0+reel<DropOff 0+DropOff<drift 0+drift<DropOff 0+DeepWater<reel 0+reel<DeepWater "
-      "46+Shallows<cast 46+cast<Shallows 56+DropOff<cast 56+cast<DropOff 57-Shallows<cast 57-cast<Shallows "
+      "0+DropOff<reel 0+reel<DropOff 0+DropOff<drift 0+drift<DropOff 0+DeepWater<reel "
+      "0+reel<DeepWater "
+      "46+Shallows<cast 46+cast<Shallows 56+DropOff<cast 56+cast<DropOff 57-Shallows<cast "
+      "57-cast<Shallows "
       "69-DropOff<cast 69-cast<DropOff 407-DropOff<drift 407-drift<DropOff ";
   const std::string boat =
       "0+OpenSea<reel 0+reel<OpenSea 0+OpenSea<drift 0+drift<OpenSea 0+DeepSea<reel 0+reel<DeepSea "
-      "46+NearBoat<cast 46+cast<NearBoat 56+OpenSea<cast 56+cast<OpenSea 57-NearBoat<cast 57-cast<NearBoat "
+      "46+NearBoat<cast 46+cast<NearBoat 56+OpenSea<cast 56+cast<OpenSea 57-NearBoat<cast "
+      "57-cast<NearBoat "
       "69-OpenSea<cast 69-cast<OpenSea 407-OpenSea<drift 407-drift<OpenSea ";
   const std::string expected[] = {bank, bank, bank, boat};
   for (int location = 0; location < 4; ++location) {

@@ -35,7 +35,8 @@ std::vector<int> ListOfCast(const std::vector<FishZones::Zone>& zones, float out
   const float end = out - (line - 1.f) * 0.5f;
   std::vector<int> ids;
   for (const FishZones::Zone& zone : zones) {
-    const bool crossed = zone.xMin <= 0.f && zone.xMax >= 0.f && zone.zMin <= out && zone.zMax >= end;
+    const bool crossed =
+        zone.xMin <= 0.f && zone.xMax >= 0.f && zone.zMin <= out && zone.zMax >= end;
     if (!crossed) continue;
     for (int id : zone.species)
       if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -62,7 +63,8 @@ TEST(FishZones, TheAssetSpellsSpeciesAsTheCatalogDoes) {
     EXPECT_EQ(FishZones::SpeciesNames()[i], fishes[i].name);
     // The flag of a species adds exactly that species to a zone.
     auto* zone = e.CreateGameObject("Zone")->AddComponent<FishZone>();
-    EXPECT_EQ(zone->GetFish(FishZones::FlagOf(static_cast<int>(i))), std::vector<int>{static_cast<int>(i)});
+    EXPECT_EQ(zone->GetFish(FishZones::FlagOf(static_cast<int>(i))),
+              std::vector<int>{static_cast<int>(i)});
   }
 }
 
@@ -85,7 +87,8 @@ TEST(FishZones, EveryLocationsWaterHoldsHeavierFishFartherOut) {
     for (const auto& zone : zones)
       for (int id : zone.species) somewhere[static_cast<std::size_t>(id)] = true;
   }
-  for (std::size_t id = 0; id < somewhere.size(); ++id) EXPECT_TRUE(somewhere[id]) << fishes[id].name << " lives nowhere";
+  for (std::size_t id = 0; id < somewhere.size(); ++id)
+    EXPECT_TRUE(somewhere[id]) << fishes[id].name << " lives nowhere";
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
 }
 
@@ -160,7 +163,8 @@ TEST(FishZones, TheDeepLakeBeatsTheFirstRivalsButNotTheLastOnesWithStarterTackle
   auto rivalMatch = [&](int row) {
     float expected = 0, left = 1;
     for (int j = 0; j < FishData::kFishCount && left > 0; ++j) {
-      const float p = std::min(left, data->chanceToFish[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)]);
+      const float p = std::min(
+          left, data->chanceToFish[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)]);
       expected += p * data->Fishes[static_cast<std::size_t>(j)].minWeight;
       left -= p;
     }

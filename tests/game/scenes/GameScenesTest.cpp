@@ -135,31 +135,39 @@ TEST(GameScene, EveryReferenceTheMatchReliesOnIsSet) {
       {"GameMenuController.tounamentContenders", bool(menu->tounamentContenders)},
       {"GameMenuController.PlaceText/RewardText", menu->PlaceText && menu->RewardText},
       {"GameMenuController.NextLevelButtonGO", bool(menu->NextLevelButtonGO)},
-      {"GameMenuController.tables", menu->PlayerTableForCompetition && menu->PlayerTableForFreeFishing},
+      {"GameMenuController.tables",
+       menu->PlayerTableForCompetition && menu->PlayerTableForFreeFishing},
       {"GameMenuController.rotator", bool(menu->rotator)},
       {"GameMenuController.tensionSlider/GO", menu->tensionSlider && menu->tensionSliderGO},
       {"GameMenuController.fishingButtonText", bool(menu->fishingButtonText)},
-      {"GameMenuController.swipes: left, right, up", menu->swipes && menu->swipes->swipes.size() == 3},
+      {"GameMenuController.swipes: left, right, up",
+       menu->swipes && menu->swipes->swipes.size() == 3},
       {"GameMenuController.tensionFillZoneImage", bool(menu->tensionFillZoneImage)},
       {"GameMenuController.LoseContinueMenuGO", bool(menu->LoseContinueMenuGO)},
       {"GameMenuController.DeactiveOnEndObjects", !menu->DeactiveOnEndObjects.empty()},
       {"Poppup.poppupGO/messageText", box->poppupGO && box->messageText},
-      {"SellFishPoppup: panel, text, button", offer->sellFishGO && offer->Text && offer->sellButton},
-      {"SellFishPoppup.waitingTime comes inside a match", offer->waitingTime > 0.f && offer->waitingTime < 10.f},
+      {"SellFishPoppup: panel, text, button",
+       offer->sellFishGO && offer->Text && offer->sellButton},
+      {"SellFishPoppup.waitingTime comes inside a match",
+       offer->waitingTime > 0.f && offer->waitingTime < 10.f},
       {"StartFishingSliderController: slider, target, clip",
-       casting->slider && casting->targetImage && casting->anim && casting->anim->GetState("SliderMove")},
+       casting->slider && casting->targetImage && casting->anim &&
+           casting->anim->GetState("SliderMove")},
       {"Timer.timerText", bool(clock->timerText)},
       {"WeatherController: rain and snow", weather->rain && weather->snow},
       {"TimeScaleController.slowMotionScreenEffectGO", bool(timeScale->slowMotionScreenEffectGO)},
-      {"FishData: a model per species", FishData::instance && FishData::instance->fishModels.size() == 20},
+      {"FishData: a model per species",
+       FishData::instance && FishData::instance->fishModels.size() == 20},
   };
   for (const auto& [what, ok] : checks) EXPECT_TRUE(ok) << what;
 
-  for (const auto& source : {audio->BobberAudio, audio->FishAudio, audio->SwipeAudio, audio->JoyAudio,
-                             audio->SadAudio, audio->ReelAudio, audio->CatchicngAudio, audio->SuperAudio})
+  for (const auto& source :
+       {audio->BobberAudio, audio->FishAudio, audio->SwipeAudio, audio->JoyAudio, audio->SadAudio,
+        audio->ReelAudio, audio->CatchicngAudio, audio->SuperAudio})
     EXPECT_TRUE(source && source->clip()) << "an AudioController source without a clip";
   for (int id : {0, 1, 5, 6, 7, 8})
-    EXPECT_TRUE(id < static_cast<int>(menu->poppupTextGOs.size()) && menu->poppupTextGOs[static_cast<std::size_t>(id)])
+    EXPECT_TRUE(id < static_cast<int>(menu->poppupTextGOs.size()) &&
+                menu->poppupTextGOs[static_cast<std::size_t>(id)])
         << "pop-up text " << id;
   for (const auto& bobber : match->bobbers) {
     ASSERT_TRUE(bobber);
@@ -191,9 +199,12 @@ TEST(GameScene, OnlyTheChosenTackleIsOnShow) {
   run.Frames(2);
   GameController* match = GameController::insctance.get();
   ASSERT_NE(match, nullptr);
-  for (std::size_t i = 0; i < match->rods.size(); ++i) EXPECT_EQ(Shown(match->rods[i]), i == 2) << "rod " << i;
-  for (std::size_t i = 0; i < match->bobbers.size(); ++i) EXPECT_EQ(Shown(match->bobbers[i]), i == 1) << "bobber " << i;
-  EXPECT_EQ(match->player->bobberController.get(), match->bobbers[1]->GetComponent<BobbersController>());
+  for (std::size_t i = 0; i < match->rods.size(); ++i)
+    EXPECT_EQ(Shown(match->rods[i]), i == 2) << "rod " << i;
+  for (std::size_t i = 0; i < match->bobbers.size(); ++i)
+    EXPECT_EQ(Shown(match->bobbers[i]), i == 1) << "bobber " << i;
+  EXPECT_EQ(match->player->bobberController.get(),
+            match->bobbers[1]->GetComponent<BobbersController>());
 }
 
 TEST(GameScene, ATournamentStartsBehindTheWelcomeMessage) {
@@ -252,7 +263,8 @@ TEST(GameScene, ACastAtRestLandsOnTheWaterAmongFishAtEveryLocation) {
     run.Click("HUD/MessageBox/OkButton");
     run.Frames(2);
     PlayerController* rig = match->player.get();
-    ASSERT_TRUE(rig->aimPoint().has_value()) << location << ": the view at rest must fall on the water";
+    ASSERT_TRUE(rig->aimPoint().has_value())
+        << location << ": the view at rest must fall on the water";
 
     run.Click("HUD/FishingButton");  // the casting slider
     run.Frames(20);
@@ -260,7 +272,8 @@ TEST(GameScene, ACastAtRestLandsOnTheWaterAmongFishAtEveryLocation) {
     run.Click("HUD/FishingButton");  // the throw
     run.Seconds(2.5);
     EXPECT_TRUE(match->isCast) << location;
-    EXPECT_FALSE(rig->bobberController->isCanEmit) << location << ": the bobber has not come down on the water";
+    EXPECT_FALSE(rig->bobberController->isCanEmit)
+        << location << ": the bobber has not come down on the water";
     EXPECT_TRUE(rig->GetIsHavePosibleFish()) << location;
     const glm::vec3 from = rig->transform().position();
     const glm::vec3 at = match->bobber->transform().position();
@@ -306,9 +319,10 @@ TEST(Scenes, EveryWayOutOfTheGameArrivesSomewhere) {
     const char* path;     // what the player presses (after pausing when not ending)
     const char* arrives;  // the scene the player ends up in
   };
-  for (const Way& way : {Way{"next level", true, "HUD/EndPanel/Box/NextLevelButton", "game"},
-                         Way{"menu from the end panel", true, "HUD/EndPanel/Box/MenuButton", "Menu"},
-                         Way{"menu from the pause panel", false, "HUD/PausePanel/Box/MenuButton", "Menu"}}) {
+  for (const Way& way :
+       {Way{"next level", true, "HUD/EndPanel/Box/NextLevelButton", "game"},
+        Way{"menu from the end panel", true, "HUD/EndPanel/Box/MenuButton", "Menu"},
+        Way{"menu from the pause panel", false, "HUD/PausePanel/Box/MenuButton", "Menu"}}) {
     SceneRun run;
     StartMatch(run, 0, 0);
     run.Click("HUD/MessageBox/OkButton");

@@ -30,7 +30,7 @@ namespace {
 
 // Frames of 1/30 s: a whole match stays quick to run, and a thumb is no faster than that.
 constexpr double kFrame = 1.0 / 30;
-constexpr int kReactionFrames = 5;    // 0.17 s from seeing the bar to moving the thumb
+constexpr int kReactionFrames = 5;     // 0.17 s from seeing the bar to moving the thumb
 constexpr int kSwipeDelayFrames = 12;  // 0.4 s to read a hint and start the drag
 
 class GoodPlayer {
@@ -66,7 +66,8 @@ class GoodPlayer {
 
   void Fight(GameController& match) {
     seen_.push_back(match.tension());
-    const float looked = seen_.size() > kReactionFrames ? seen_[seen_.size() - 1 - kReactionFrames] : 0.5f;
+    const float looked =
+        seen_.size() > kReactionFrames ? seen_[seen_.size() - 1 - kReactionFrames] : 0.5f;
     if (looked >= 0.57f) Hold(false);
     if (looked <= 0.43f) Hold(true);
     // An exhausted fish holds the line still: reel it straight in.
@@ -76,15 +77,19 @@ class GoodPlayer {
       hintFrames_ = 0;
     } else if (++hintFrames_ == kSwipeDelayFrames && drag_.empty()) {
       const int hint = match.gameMenu->swipes->swipeTurn;
-      const glm::vec2 way = hint == 0 ? glm::vec2(-1, 0) : hint == 1 ? glm::vec2(1, 0) : glm::vec2(0, 1);
-      for (int i = 0; i <= 3; ++i) drag_.push_back(glm::vec2(640, 360) + way * 90.f * static_cast<float>(i));
+      const glm::vec2 way = hint == 0   ? glm::vec2(-1, 0)
+                            : hint == 1 ? glm::vec2(1, 0)
+                                        : glm::vec2(0, 1);
+      for (int i = 0; i <= 3; ++i)
+        drag_.push_back(glm::vec2(640, 360) + way * 90.f * static_cast<float>(i));
     }
   }
 
   void Hold(bool down) {
     if (down == held_) return;
     auto& events = run_.e.System<engine::ui::EventSystem>();
-    const auto r = down ? events.PressPath("HUD/FishingButton") : events.ReleasePath("HUD/FishingButton");
+    const auto r =
+        down ? events.PressPath("HUD/FishingButton") : events.ReleasePath("HUD/FishingButton");
     EXPECT_TRUE(r.ok) << r.reason;
     held_ = down;
   }

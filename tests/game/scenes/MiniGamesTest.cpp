@@ -65,16 +65,26 @@ struct Play {
   // A quick drag across the middle of the screen the arrow's way.
   void Swipe(int code) {
     const glm::vec2 centre(640.f, 360.f);
-    const glm::vec2 way = code == 1 ? glm::vec2(-1, 0) : code == 2 ? glm::vec2(1, 0) : code == 3 ? glm::vec2(0, 1) : glm::vec2(0, -1);
+    const glm::vec2 way = code == 1   ? glm::vec2(-1, 0)
+                          : code == 2 ? glm::vec2(1, 0)
+                          : code == 3 ? glm::vec2(0, 1)
+                                      : glm::vec2(0, -1);
     input().PushMouseDown(centre - way * 150.f);
     run.Frames(1);
     input().PushMouseUp(centre + way * 150.f);
   }
-  float WaitingX() const { return arrows->spawnedArrowsTransforms[static_cast<std::size_t>(arrows->nextArrowToCheckId)]->anchoredPosition().x; }
-  int WaitingCode() const { return arrows->arrowsIds[static_cast<std::size_t>(arrows->nextArrowToCheckId)]; }
+  float WaitingX() const {
+    return arrows->spawnedArrowsTransforms[static_cast<std::size_t>(arrows->nextArrowToCheckId)]
+        ->anchoredPosition()
+        .x;
+  }
+  int WaitingCode() const {
+    return arrows->arrowsIds[static_cast<std::size_t>(arrows->nextArrowToCheckId)];
+  }
   bool ArrowWaiting() const {
     const int k = arrows->nextArrowToCheckId;
-    return k < 5 && arrows->arrowsIds[static_cast<std::size_t>(k)] != 0 && arrows->spawnedArrowsTransforms[static_cast<std::size_t>(k)];
+    return k < 5 && arrows->arrowsIds[static_cast<std::size_t>(k)] != 0 &&
+           arrows->spawnedArrowsTransforms[static_cast<std::size_t>(k)];
   }
 };
 
@@ -107,10 +117,18 @@ TEST(MiniGames, TheArrowSeriesIsPlayedFromTheLauncherToItsEndWithEveryGrade) {
       const float x = p.WaitingX();
       const int code = p.WaitingCode();
       switch (p.arrows->nextArrowToCheckId) {
-        case 0: if (std::abs(x) < 25.f) p.Key(KeyOf(code)); break;
-        case 1: if (x < 84.f && x > 60.f) p.Swipe(code); break;
-        case 2: if (x < -98.f) p.Key(KeyOf(code)); break;
-        case 3: if (x < 300.f) p.Key(KeyOf(code % 4 + 1)); break;
+        case 0:
+          if (std::abs(x) < 25.f) p.Key(KeyOf(code));
+          break;
+        case 1:
+          if (x < 84.f && x > 60.f) p.Swipe(code);
+          break;
+        case 2:
+          if (x < -98.f) p.Key(KeyOf(code));
+          break;
+        case 3:
+          if (x < 300.f) p.Key(KeyOf(code % 4 + 1));
+          break;
         default: break;
       }
     }
@@ -128,7 +146,8 @@ TEST(MiniGames, TheArrowSeriesIsPlayedFromTheLauncherToItsEndWithEveryGrade) {
   EXPECT_FALSE(p.Shown("HUD/ArrowsIntro"));
   EXPECT_FALSE(p.launcher->playing());
   EXPECT_TRUE(fishingButton->activeSelf());
-  EXPECT_TRUE(p.Shown("HUD/MiniGames/Launcher/Panel/SlidesButton")) << "the launcher comes back, still open";
+  EXPECT_TRUE(p.Shown("HUD/MiniGames/Launcher/Panel/SlidesButton"))
+      << "the launcher comes back, still open";
   EXPECT_TRUE(p.run.Errors().empty()) << p.run.Errors().front();
 }
 

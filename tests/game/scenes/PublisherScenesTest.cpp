@@ -54,7 +54,8 @@ TEST(PublisherScenes, TheMenusButtonsAskForTheAdsTheAssetFilesThemUnder) {
   std::size_t before = engine::PublisherActivity::Of(run.e).calls().size();
   run.Click("MenuCanvas/MainScreen/ShopButton");
   run.Click("MenuCanvas/ShopScreen/BackButton");
-  EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{}) << "navigation asks for nothing";
+  EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{})
+      << "navigation asks for nothing";
   before = engine::PublisherActivity::Of(run.e).calls().size();
   run.Click("MenuCanvas/MainScreen/TournamentButton");
   EXPECT_EQ(MethodsSince(run.e, before), std::vector<std::string>{"ShowADOnPlay"});
@@ -75,7 +76,8 @@ TEST(PublisherScenes, TheMenusButtonsAskForTheAdsTheAssetFilesThemUnder) {
   run.Frames(1);
   before = engine::PublisherActivity::Of(run.e).calls().size();
   run.Click("HUD/PauseButton");
-  EXPECT_EQ(MethodsSince(run.e, before), (std::vector<std::string>{"ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere"}));
+  EXPECT_EQ(MethodsSince(run.e, before),
+            (std::vector<std::string>{"ShowOPPO", "ShowVIVO", "ShowADOnAnyWhere"}));
 }
 
 namespace {
@@ -111,8 +113,9 @@ TEST(BootScene, TheStartButtonLoadsTheMenuBehindALoadingPanelOfAtLeastTwoRealSec
 
   // Then the welcome, with the publisher's interstitials, the game still held.
   EXPECT_TRUE(Shown(run.e, "Vesta_Canvas/PausePanel"));
-  EXPECT_EQ(run.e.Find("Vesta_Canvas/PausePanel/Box/Info")->GetComponent<engine::ui::Text>()->text(),
-            Tarn::Localization::LocalizationService::Instance().GetTextByKey("vestaEnterGame"));
+  EXPECT_EQ(
+      run.e.Find("Vesta_Canvas/PausePanel/Box/Info")->GetComponent<engine::ui::Text>()->text(),
+      Tarn::Localization::LocalizationService::Instance().GetTextByKey("vestaEnterGame"));
   EXPECT_EQ(MethodsSince(run.e, before), (std::vector<std::string>{"ShowOPPO", "ShowVIVO"}));
   EXPECT_EQ(run.e.clock().timeScale(), 0.f);
   run.Seconds(2.1);
@@ -123,7 +126,8 @@ TEST(BootScene, TheStartButtonLoadsTheMenuBehindALoadingPanelOfAtLeastTwoRealSec
 }
 
 TEST(BootScene, TheMusicSwitchAndVolumeAreThePlayersAfterARestart) {
-  const auto file = std::filesystem::temp_directory_path() / ("music-" + std::to_string(::getpid()) + ".db");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("music-" + std::to_string(::getpid()) + ".db");
   std::filesystem::remove(file);
   auto run = [&](const std::function<void(SceneRun&, engine::AudioSource&)>& play) {
     engine::Log storeLog;  // outlives the run that writes through it
@@ -144,9 +148,13 @@ TEST(BootScene, TheMusicSwitchAndVolumeAreThePlayersAfterARestart) {
     EXPECT_FLOAT_EQ(music.volume(), 0.6f);
     r.Click("Vesta_Canvas/HomePanel/MusicSettings/Vesta_MusicToggle");
     EXPECT_FALSE(music.isPlaying());
-    r.e.Find("Vesta_Canvas/HomePanel/MusicSettings/VolumeSlider")->GetComponent<engine::ui::Slider>()->SetValue(3.f);
+    r.e.Find("Vesta_Canvas/HomePanel/MusicSettings/VolumeSlider")
+        ->GetComponent<engine::ui::Slider>()
+        ->SetValue(3.f);
     EXPECT_FLOAT_EQ(music.volume(), 0.3f);
-    EXPECT_EQ(r.e.Find("Vesta_Canvas/HomePanel/MusicSettings/VolumeValue")->GetComponent<engine::ui::Text>()->text(),
+    EXPECT_EQ(r.e.Find("Vesta_Canvas/HomePanel/MusicSettings/VolumeValue")
+                  ->GetComponent<engine::ui::Text>()
+                  ->text(),
               "Volume: 3");
   });
   run([](SceneRun& r, engine::AudioSource& music) {

@@ -24,7 +24,8 @@ namespace {
 
 std::filesystem::path FreshSave() {
   const auto p = std::filesystem::temp_directory_path() /
-                 ("fishing-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db");
+                 ("fishing-settings-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db");
   std::filesystem::remove(p);
   return p;
 }
@@ -70,7 +71,8 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
 
     run.Click("MenuCanvas/SettingsScreen/LanguageRow/RussianButton");
     run.Frames(1);
-    EXPECT_EQ(TextAt(run, "MenuCanvas/SettingsScreen/Title"), "Настройки") << "labels relabel at once";
+    EXPECT_EQ(TextAt(run, "MenuCanvas/SettingsScreen/Title"), "Настройки")
+        << "labels relabel at once";
 
     run.Click("MenuCanvas/SettingsScreen/LeftHandedRow/Switch");
     run.Click("MenuCanvas/SettingsScreen/RumbleRow/Switch");
@@ -104,7 +106,8 @@ TEST(Settings, ADamagedVolumeFallsBackIntoItsRange) {
 }
 
 TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
-  const std::vector<std::string> controls = {"HUD/FishingButton", "HUD/Reel", "HUD/TensionBar", "HUD/Joystick"};
+  const std::vector<std::string> controls = {"HUD/FishingButton", "HUD/Reel", "HUD/TensionBar",
+                                             "HUD/Joystick"};
   const std::vector<std::string> others = {"HUD/PauseButton", "HUD/Leaderboard", "HUD/Clock"};
   struct Size {
     int width, height;
@@ -121,7 +124,9 @@ TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
       const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
                              (left ? " left-handed" : " right-handed");
       const float middle = static_cast<float>(size.width) * 0.5f;
-      const auto onLeft = [&](const std::string& path) { return ScreenRect(run, path).center().x < middle; };
+      const auto onLeft = [&](const std::string& path) {
+        return ScreenRect(run, path).center().x < middle;
+      };
       EXPECT_EQ(onLeft("HUD/FishingButton"), left) << at;
       EXPECT_EQ(onLeft("HUD/TensionBar"), left) << at;
       EXPECT_EQ(onLeft("HUD/Joystick"), !left) << at;

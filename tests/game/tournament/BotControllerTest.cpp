@@ -46,14 +46,14 @@ TEST(BotController, DifficultyGrowsWithLocationAndLevel) {
   const struct {
     int level, levels, location, locations, difficulty;
   } cases[] = {
-      {0, 20, 0, 4, 0},    // 0.1375
-      {9, 20, 1, 4, 4},    // 4.125
-      {19, 20, 3, 4, 11},  // exactly 11
-      {19, 20, 4, 4, 11},  // past the last location: capped
-      {-3, 20, -1, 4, 0},  // below the first row: clamped
-      {0, 0, 0, 0, 11},    // no counts: one level of one location
-      {INT_MAX, 20, 0, 4, 11},        // the next level's id is past any int
-      {0, 20, INT_MAX, 1, 11},        // so far past the last row that no int holds it
+      {0, 20, 0, 4, 0},         // 0.1375
+      {9, 20, 1, 4, 4},         // 4.125
+      {19, 20, 3, 4, 11},       // exactly 11
+      {19, 20, 4, 4, 11},       // past the last location: capped
+      {-3, 20, -1, 4, 0},       // below the first row: clamped
+      {0, 0, 0, 0, 11},         // no counts: one level of one location
+      {INT_MAX, 20, 0, 4, 11},  // the next level's id is past any int
+      {0, 20, INT_MAX, 1, 11},  // so far past the last row that no int holds it
       {INT_MIN, 20, INT_MIN, 1, 0},
   };
   for (const auto& c : cases)

@@ -41,10 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PlaceCase{"NobodyLandedAnything", {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4}},
         PlaceCase{"PlayerTiedWithTheBestRival", {5, 5, 3, 1, 0}, {1, 1, 3, 4, 5}, {0, 1, 2, 3, 4}},
-        PlaceCase{"OnlyStrictlyHeavierRivalsCount", {2, 5, 5, 1, 0}, {3, 1, 1, 4, 5}, {1, 2, 0, 3, 4}},
+        PlaceCase{
+            "OnlyStrictlyHeavierRivalsCount", {2, 5, 5, 1, 0}, {3, 1, 1, 4, 5}, {1, 2, 0, 3, 4}},
         PlaceCase{"AllDifferent", {1, 4, 3, 2, 5}, {5, 2, 3, 4, 1}, {4, 1, 2, 3, 0}},
         // Moving each row to its place in row order would show row 1 above row 3 here.
-        PlaceCase{"LaterCatchesReorderEveryRow", {1, 3, 2, 4, 5}, {5, 3, 4, 2, 1}, {4, 3, 1, 2, 0}}),
+        PlaceCase{
+            "LaterCatchesReorderEveryRow", {1, 3, 2, 4, 5}, {5, 3, 4, 2, 1}, {4, 3, 1, 2, 0}}),
     [](const testing::TestParamInfo<PlaceCase>& c) { return std::string(c.param.name); });
 
 TEST(PlayerTable, CatchesAddUpAndLongTotalsAreCutToFourCharacters) {

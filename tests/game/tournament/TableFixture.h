@@ -23,7 +23,9 @@ inline PlayerTableController* MakeTable(engine::Engine& e, int rows) {
   auto* table = holder->AddComponent<PlayerTableController>();
   for (int i = 0; i < rows; ++i) {
     engine::GameObject* row = e.CreateGameObject("Row" + std::to_string(i), layout);
-    e.CreateGameObject("Name", row)->AddComponent<engine::ui::Text>()->SetText("row" + std::to_string(i));
+    e.CreateGameObject("Name", row)
+        ->AddComponent<engine::ui::Text>()
+        ->SetText("row" + std::to_string(i));
     e.CreateGameObject("Weight", row)->AddComponent<engine::ui::Text>();
     table->playerRows.push_back(row);
   }

@@ -19,8 +19,10 @@ TEST(TableStatistic, ShowsMaxWeightsAndChancesWithinItsColumns) {
   }
   stats->ChancesText.pop_back();  // a column one short
   e.Step(1.0 / 60);
-  EXPECT_EQ(stats->WeightsText[0]->text(), engine::NumberText(catalog->Fishes[0].maxWeight) + " lbs");
-  EXPECT_EQ(stats->WeightsText[2]->text(), engine::NumberText(catalog->Fishes[2].maxWeight) + " lbs");
+  EXPECT_EQ(stats->WeightsText[0]->text(),
+            engine::NumberText(catalog->Fishes[0].maxWeight) + " lbs");
+  EXPECT_EQ(stats->WeightsText[2]->text(),
+            engine::NumberText(catalog->Fishes[2].maxWeight) + " lbs");
 
   stats->SetChances({0.5f, 0.35f, 0.1f, 1.f});
   EXPECT_EQ(stats->ChancesText[0]->text(), "50%");
@@ -45,5 +47,6 @@ TEST(TableStatistic, ChancesReadAsTheTablesWriteThem) {
     chances.push_back(c.chance);
   }
   stats->SetChances(chances);
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(stats->ChancesText[i]->text(), cases[i].shown);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(stats->ChancesText[i]->text(), cases[i].shown);
 }

@@ -28,7 +28,8 @@ TEST(Timer, ShowsMinutesAndTwoDigitSeconds) {
   const struct {
     int seconds;
     const char* shown;
-  } cases[] = {{180, "3:00"}, {179, "2:59"}, {65, "1:05"}, {60, "1:00"}, {5, "0:05"}, {600, "10:00"}};
+  } cases[] = {{180, "3:00"}, {179, "2:59"}, {65, "1:05"},
+               {60, "1:00"},  {5, "0:05"},   {600, "10:00"}};
   for (const auto& c : cases) {
     clock.timer->startTime = c.seconds;
     clock.timer->SetTimeText();

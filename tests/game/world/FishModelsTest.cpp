@@ -37,7 +37,9 @@ TEST(FishModels, EverySpeciesGetsAModelWhoseSizeFollowsItsWeight) {
     EXPECT_LT(mesh.triangleCount(), 4000u) << fish.name;
     // As much water as the fish weighs; a positive volume also says the skin faces out.
     volumes[static_cast<std::size_t>(i)] = scenes::MeshShapes::EnclosedVolume(mesh);
-    EXPECT_NEAR(volumes[static_cast<std::size_t>(i)], fish.minWeight / 1000.f, fish.minWeight / 1000.f * 0.01f) << fish.name;
+    EXPECT_NEAR(volumes[static_cast<std::size_t>(i)], fish.minWeight / 1000.f,
+                fish.minWeight / 1000.f * 0.01f)
+        << fish.name;
     // Head along +Z, a fish's length from tail to snout.
     const auto bounds = mesh.bounds();
     EXPECT_GT(bounds.size().z, 0.25f) << fish.name;
@@ -49,10 +51,12 @@ TEST(FishModels, EverySpeciesGetsAModelWhoseSizeFollowsItsWeight) {
   std::vector<int> byWeight(FishModels::kSpeciesCount);
   std::iota(byWeight.begin(), byWeight.end(), 0);
   std::sort(byWeight.begin(), byWeight.end(), [&](int a, int b) {
-    return catalog->Fishes[static_cast<std::size_t>(a)].minWeight < catalog->Fishes[static_cast<std::size_t>(b)].minWeight;
+    return catalog->Fishes[static_cast<std::size_t>(a)].minWeight <
+           catalog->Fishes[static_cast<std::size_t>(b)].minWeight;
   });
   for (std::size_t k = 1; k < byWeight.size(); ++k)
-    EXPECT_GT(volumes[static_cast<std::size_t>(byWeight[k])], volumes[static_cast<std::size_t>(byWeight[k - 1])]);
+    EXPECT_GT(volumes[static_cast<std::size_t>(byWeight[k])],
+              volumes[static_cast<std::size_t>(byWeight[k - 1])]);
 }
 
 TEST(FishModels, TemplatesFillTheCatalogsModelSlots) {

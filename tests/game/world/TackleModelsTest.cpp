@@ -48,8 +48,9 @@ TEST(TackleModels, EveryRodOfTheCatalogHasItsLineAnchorAtTheTip) {
   for (int id = 0; id + 1 < TackleModels::kRodCount; ++id) {
     const auto mesh = TackleModels::RodMesh(id);
     EXPECT_NE(mesh->colors, TackleModels::RodMesh(id + 1)->colors) << id;
-    EXPECT_TRUE(std::any_of(mesh->colors.begin(), mesh->colors.end(),
-                            [](const engine::Color& c) { return c.r < 0.9f || c.g < 0.9f || c.b < 0.9f; }));
+    EXPECT_TRUE(std::any_of(mesh->colors.begin(), mesh->colors.end(), [](const engine::Color& c) {
+      return c.r < 0.9f || c.g < 0.9f || c.b < 0.9f;
+    }));
   }
   // An id past the catalog still gets a rod, the top one's.
   EXPECT_EQ(MeshOf(*TackleModels::MakeRod(e, 40)).positions, TackleModels::RodMesh(11)->positions);

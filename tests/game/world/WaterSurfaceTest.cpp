@@ -47,7 +47,8 @@ TEST(WaterSurface, WavesMoveWithGameTimeWithinTheirHeightAndStopWhenPaused) {
   // A vertex's height is the surface's height there at that time.
   const double now = b.e.clock().time();
   for (std::size_t i = 0; i < mesh.positions.size(); i += 37)
-    EXPECT_NEAR(mesh.positions[i].y, surface->HeightAt(mesh.positions[i].x, mesh.positions[i].z, now), 1e-5f);
+    EXPECT_NEAR(mesh.positions[i].y,
+                surface->HeightAt(mesh.positions[i].x, mesh.positions[i].z, now), 1e-5f);
 }
 
 TEST(WaterSurface, IceHoldsStill) {

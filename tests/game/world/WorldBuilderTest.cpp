@@ -132,7 +132,8 @@ TEST(WorldBuilder, LocationsLookDifferentAndCarryTheirOwnDressing) {
 
   // The look record points at the built terrain and its materials.
   EXPECT_EQ(lake.world.info.terrainGO.get(), lake.world.terrain.get());
-  EXPECT_EQ(lake.world.info.dirtMaterial, lake.world.terrain->GetComponent<engine::MeshRenderer>()->material);
+  EXPECT_EQ(lake.world.info.dirtMaterial,
+            lake.world.terrain->GetComponent<engine::MeshRenderer>()->material);
 }
 
 bool Inside(const std::vector<glm::vec2>& polygon, const glm::vec2& p) {
@@ -153,8 +154,11 @@ TEST(WorldBuilder, NoSeaShowsInsideTheBoatAndNoWaveClimbsIn) {
   b.e.Step(0.7);
   const engine::Mesh& sea = *b.world.water->GetComponent<engine::MeshRenderer>()->mesh;
   for (std::size_t i = 0; i + 2 < sea.indices.size(); i += 3) {
-    const glm::vec3 c = (sea.positions[sea.indices[i]] + sea.positions[sea.indices[i + 1]] + sea.positions[sea.indices[i + 2]]) / 3.f;
-    ASSERT_FALSE(Inside(waterline, {c.x, c.z})) << "water inside the hull at " << c.x << ", " << c.z;
+    const glm::vec3 c = (sea.positions[sea.indices[i]] + sea.positions[sea.indices[i + 1]] +
+                         sea.positions[sea.indices[i + 2]]) /
+                        3.f;
+    ASSERT_FALSE(Inside(waterline, {c.x, c.z}))
+        << "water inside the hull at " << c.x << ", " << c.z;
   }
   for (const glm::vec3& p : sea.positions) {
     ASSERT_FALSE(Inside(waterline, {p.x, p.z}));
@@ -176,7 +180,8 @@ TEST(WorldBuilder, TheSameSeedBuildsTheSameWorldAndAnotherSeedAnother) {
     }
     EXPECT_EQ(a.Find("World/Props/Islands/Island")->transform().localPosition,
               again.Find("World/Props/Islands/Island")->transform().localPosition);
-    EXPECT_NE(meshOf(a, "World/Props/Islands/Island")->positions, meshOf(other, "World/Props/Islands/Island")->positions);
+    EXPECT_NE(meshOf(a, "World/Props/Islands/Island")->positions,
+              meshOf(other, "World/Props/Islands/Island")->positions);
   }
   Built a(2, 42), again(2, 42), other(2, 43);
   EXPECT_EQ(a.Find("World/Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->positions,
@@ -190,7 +195,8 @@ TEST(WorldBuilder, AnUnknownLocationBuildsTheLakeWithAWarning) {
   for (int id : {-1, 4, 99}) {
     Built b(id, 1);
     EXPECT_EQ(b.world.look.id, scenes::LocationLook::kLake) << id;
-    EXPECT_TRUE(b.log->Contains(engine::LogLevel::Warning, "no location " + std::to_string(id))) << id;
+    EXPECT_TRUE(b.log->Contains(engine::LogLevel::Warning, "no location " + std::to_string(id)))
+        << id;
     EXPECT_NE(b.Find("World/Water"), nullptr);
   }
 }

@@ -15,7 +15,9 @@ namespace world_test {
 struct Built {
   Built(int locationId, std::uint32_t seed) {
     e.log().AddSink(log);
-    e.scenes().Register("game", 3, [&](engine::Scene& scene) { world = scenes::WorldBuilder::Build(scene, locationId, seed); });
+    e.scenes().Register("game", 3, [&](engine::Scene& scene) {
+      world = scenes::WorldBuilder::Build(scene, locationId, seed);
+    });
     e.scenes().LoadSceneNow("game");
   }
 
