@@ -117,15 +117,8 @@ engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent
   engine::GameObject* block =
       ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {520.f, 70.f});
   // The switch: a box that shows a check mark while the music is on.
-  engine::ui::Image* box = ui.Image("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f},
-                                    {56.f, 56.f}, palette::kPanelSolid);
-  box->sprite = "panel";
-  box->raycastTarget = true;
-  engine::ui::Image* check = ui.Image("Check", box->gameObject(), anchors::kCenter, {0.f, 0.f},
-                                      {34.f, 34.f}, palette::kButtonGo);
-  check->sprite = "round";
-  auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
-  toggle->graphic = check;
+  engine::ui::Toggle* toggle =
+      ui.CheckBox("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f}, 56.f, 34.f);
   ui.Label("Caption", block, "musicTitle", anchors::kLeft, {70.f, 0.f}, {150.f, 56.f}, 30,
            engine::ui::TextAnchor::MiddleLeft);
   const UiBuilder::Bar bar =

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/foundation/UILocalization.h"
 
 namespace scenes {
@@ -110,6 +111,21 @@ UiBuilder::Modal UiBuilder::MakeModal(std::string name, engine::GameObject* pare
   box->sprite = "panel";
   m.box = box->gameObject();
   return m;
+}
+
+engine::ui::Toggle* UiBuilder::CheckBox(std::string name, engine::GameObject* parent,
+                                        glm::vec2 anchor, glm::vec2 offset, float boxSize,
+                                        float checkSize) {
+  engine::ui::Image* box =
+      Image(std::move(name), parent, anchor, offset, {boxSize, boxSize}, palette::kPanelSolid);
+  box->sprite = "panel";
+  box->raycastTarget = true;
+  engine::ui::Image* check = Image("Check", box->gameObject(), anchors::kCenter, {0.f, 0.f},
+                                   {checkSize, checkSize}, palette::kButtonGo);
+  check->sprite = "round";
+  auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
+  toggle->graphic = check;
+  return toggle;
 }
 
 UiBuilder::Bar UiBuilder::ValueBar(std::string name, engine::GameObject* parent, glm::vec2 anchor,

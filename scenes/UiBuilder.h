@@ -19,6 +19,7 @@ namespace ui {
 class Button;
 class Image;
 class Slider;
+class Toggle;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -93,6 +94,10 @@ class UiBuilder {
     engine::GameObject* box = nullptr;
   };
   Modal MakeModal(std::string name, engine::GameObject* parent, glm::vec2 boxSize);
+
+  // An on/off box: a rounded check mark inside a panel shows while the toggle is on.
+  engine::ui::Toggle* CheckBox(std::string name, engine::GameObject* parent, glm::vec2 anchor,
+                               glm::vec2 offset, float boxSize, float checkSize);
 
   // A bar showing a value: background, and a fill stretched from the start to the value.
   struct Bar {

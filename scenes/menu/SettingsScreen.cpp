@@ -44,18 +44,9 @@ engine::GameObject* Row(UiBuilder& ui, engine::GameObject* screen, std::string n
   return row;
 }
 
-// An on/off box like the music's: a check mark shows while it is on.
+// An on/off box like the music's, in the row's control column.
 engine::ui::Toggle* Switch(UiBuilder& ui, engine::GameObject* row) {
-  engine::ui::Image* box = ui.Image("Switch", row, a::kLeft, {kLabelWidth + 20.f, 0.f},
-                                    {64.f, 64.f}, palette::kPanelSolid);
-  box->sprite = "panel";
-  box->raycastTarget = true;
-  engine::ui::Image* check = ui.Image("Check", box->gameObject(), a::kCenter, {0.f, 0.f},
-                                      {40.f, 40.f}, palette::kButtonGo);
-  check->sprite = "round";
-  auto* toggle = box->gameObject()->AddComponent<engine::ui::Toggle>();
-  toggle->graphic = check;
-  return toggle;
+  return ui.CheckBox("Switch", row, a::kLeft, {kLabelWidth + 20.f, 0.f}, 64.f, 40.f);
 }
 
 }  // namespace
