@@ -14,7 +14,10 @@ using testsupport::RunGame;
 namespace {
 
 std::filesystem::path TempFile(const std::string& name) {
-  const auto p = std::filesystem::temp_directory_path() / ("fishing-replay-" + name);
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto p = std::filesystem::temp_directory_path() /
+                 ("fishing-replay-" + std::string(test->name()) + "-" +
+                  std::to_string(static_cast<long>(::getpid())) + "-" + name);
   std::filesystem::remove(p);
   return p;
 }

@@ -65,7 +65,8 @@ class WindowRun : public ::testing::Test {
     if (!save_.empty()) std::filesystem::remove(save_);
   }
   std::filesystem::path Temp(const std::string& name) {
-    const auto p = std::filesystem::temp_directory_path() / ("fishing-e2e-" + name);
+    // Named after the test and the process: the window tests run side by side.
+    const auto p = save_.parent_path() / (save_.stem().string() + "-" + name);
     std::filesystem::remove(p);
     cleanup_.push_back(p);
     return p;

@@ -12,6 +12,7 @@
 #include "game/achievements/CountOfEarnedMoneyAchievement.h"
 #include "game/achievements/PlayerLevelAchievement.h"
 #include "tests/game/achievements/AchievementFixture.h"
+#include "support/TempDir.h"
 
 TEST(AchievementsDataAsset, EveryRecordBecomesItsKindInAssetOrder) {
   engine::Engine e(achievements_test::DataOptions());
@@ -38,8 +39,8 @@ TEST(AchievementsDataAsset, EveryRecordBecomesItsKindInAssetOrder) {
 }
 
 TEST(AchievementsDataAsset, BrokenRecordsKeepTheirPlace) {
-  const auto dir = std::filesystem::temp_directory_path() / "fishing-achievements-broken";
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir temp;
+  const auto& dir = temp.path;
   std::ofstream(dir / "broken.json")
       << R"({"achievements": [7, {"kind": "Nonsense", "requireActionCount": 2},
       {"kind": "WinCountAchievement", "requireActionCount": 4, "rewardMoney": "lots"}]})";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -74,10 +75,8 @@ TEST(FishData, ASceneWithFewerModelsGivesTheRestNone) {
 }
 
 TEST(FishData, TheCaughtFlagSurvivesARestart) {
-  const auto dir = std::filesystem::temp_directory_path() / "fishing-match-caught-flag";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "save.db";
+  const testsupport::TempDir dir;
+  const auto file = dir.path / "save.db";
   {
     engine::Log log;
     engine::Engine::Options o;
@@ -96,5 +95,4 @@ TEST(FishData, TheCaughtFlagSurvivesARestart) {
   FishData* data = MakeCatalog(e);
   EXPECT_TRUE(data->Fishes[0].isCathed);
   EXPECT_FALSE(data->Fishes[1].isCathed);
-  std::filesystem::remove_all(dir);
 }

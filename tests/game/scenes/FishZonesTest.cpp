@@ -16,6 +16,7 @@
 #include "game/match/catalog/FishZone.h"
 #include "scenes/FishZones.h"
 #include "tests/game/scenes/SceneFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST(FishZones, BrokenDataIsReportedAndLeftOut) {
 // Every field of a hand-edited zone may hold any JSON type: a warning and the field's default,
 // never an exception out of the scene builder.
 TEST(FishZones, FieldsOfAnyTypeKeepTheirDefaults) {
-  const auto dir = std::filesystem::temp_directory_path() / "fishing-zones-any-type";
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir temp;
+  const auto& dir = temp.path;
   std::ofstream(dir / "zones.json") << R"({"locations": [{"zones": [
       {"name": 5, "x": [-1, 1], "z": [3, 13], "species": ["Ruffe"]},
       {"name": ["a"], "x": "wide", "z": [3, 13]},
@@ -126,7 +127,6 @@ TEST(FishZones, FieldsOfAnyTypeKeepTheirDefaults) {
   EXPECT_EQ(zones[2].species, std::vector<int>{FishZones::SpeciesId("Bream")});
   EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "field 'name' is not a text"));
   EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "field 'species' is not a list"));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(FishZones, BuiltZonesAreTriggerBoxesOnTheWaterWithTheirSpecies) {
