@@ -2,6 +2,8 @@
 // Runs one fishing match in the game scene: the setup from the profile, the cast, the fight
 // loop (tension band, reeling, side runs, swipe challenges), the landing or the loss, and the
 // end of a tournament. The other match components reach it through `insctance`.
+// One class, its sources split by phase: GameController.cpp (set-up), .Cast.cpp (cast and
+// bite), .Fight.cpp (the fight), .Landing.cpp (landing) and .TournamentEnd.cpp.
 //
 // Conventions for every component of the match:
 // - a scene transform is held as the object that owns it, engine::Ref<engine::GameObject>,

@@ -20,6 +20,14 @@ namespace {
 
 using Graph = std::map<std::string, std::set<std::string>>;
 
+// The unit of a file: its path without extension, and without the part name of a class whose
+// source is split over several files (Name.Part.cpp and Name.Part.h belong to Name).
+std::string UnitOf(const std::string& pathWithoutExtension) {
+  const auto slash = pathWithoutExtension.rfind('/');
+  const auto dot = pathWithoutExtension.find('.', slash == std::string::npos ? 0 : slash + 1);
+  return pathWithoutExtension.substr(0, dot);
+}
+
 // Units under root/layer (paths relative to root, without extension), each with the units of
 // that layer it includes.
 Graph IncludeGraph(const fs::path& root, const std::string& layer) {
@@ -28,14 +36,15 @@ Graph IncludeGraph(const fs::path& root, const std::string& layer) {
   for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
     const auto ext = entry.path().extension();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string unit = fs::relative(entry.path(), root).replace_extension().generic_string();
+    const std::string unit =
+        UnitOf(fs::relative(entry.path(), root).replace_extension().generic_string());
     auto& edges = graph[unit];
     std::ifstream in(entry.path());
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
       if (!std::regex_search(line, m, include)) continue;
-      const std::string target = m[1].str();
+      const std::string target = UnitOf(m[1].str());
       if (target != unit && target.rfind(layer + "/", 0) == 0) edges.insert(target);
     }
   }
@@ -150,6 +159,21 @@ TEST_F(TreeFixture, FindsALoopThroughHeaderAndSourceAndIgnoresOtherLayers) {
   ASSERT_EQ(cycles.size(), 1u);
   EXPECT_EQ(cycles[0],
             "3 units include one another, e.g. game/x/A -> game/y/B -> game/z/C -> game/x/A");
+}
+
+TEST_F(TreeFixture, ASourceSplitIntoPartsStillCountsAsItsClass) {
+  // Only the part file includes the child, and only the child's source includes the parent
+  // back: a loop all the same.
+  Write("game/x/A.h", {});
+  Write("game/x/A.cpp", {"game/x/A.h"});
+  Write("game/x/A.Fight.cpp", {"game/x/A.h", "game/x/A.Helpers.h", "game/y/B.h"});
+  Write("game/x/A.Helpers.h", {});
+  Write("game/y/B.h", {});
+  Write("game/y/B.cpp", {"game/y/B.h", "game/x/A.h"});
+
+  const auto cycles = Cycles(IncludeGraph(root_, "game"));
+  ASSERT_EQ(cycles.size(), 1u);
+  EXPECT_EQ(cycles[0], "2 units include one another, e.g. game/x/A -> game/y/B -> game/x/A");
 }
 
 TEST_F(TreeFixture, ATreeThatLeansOneWayHasNoLoop) {
