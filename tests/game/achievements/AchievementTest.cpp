@@ -68,7 +68,7 @@ TEST(AchievementCounting, EachKindHearsOnlyItsOwnEvent) {
   auto& wins = t.Add<WinCountAchievement>(100);
   auto& levels = t.Add<PlayerLevelAchievement>(100);
   auto& earned = t.Add<CountOfEarnedMoneyAchievement>(100);
-  auto& baby = t.Add<BabyNowAdultAchievement>(1);
+  auto& grown = t.Add<BabyNowAdultAchievement>(100);
   auto& all = t.Add<AllLocationsOpenedAchievement>(1);
   t.Listen();
   match.OnStartGame();
@@ -84,8 +84,7 @@ TEST(AchievementCounting, EachKindHearsOnlyItsOwnEvent) {
   EXPECT_EQ(wins.info.value, 1);
   EXPECT_EQ(levels.info.value, 1);
   EXPECT_EQ(earned.info.value, 1);
-  EXPECT_EQ(baby.info.value, 0);
-  EXPECT_FALSE(baby.listening());
+  EXPECT_EQ(grown.info.value, 1);
   EXPECT_FALSE(all.listening());  // no menu live here
 }
 
@@ -102,6 +101,7 @@ TEST(AchievementConditions, CountOnlyWhenTheKindsConditionHolds) {
   spent.moneyCount = 50;
   auto& level5 = t.Add<PlayerLevelAchievement>(3);
   level5.targetLevel = 5;
+  auto& grown = t.Add<BabyNowAdultAchievement>(4);
   t.Listen();
 
   t.profile->selectLocationId = 1;
@@ -128,6 +128,10 @@ TEST(AchievementConditions, CountOnlyWhenTheKindsConditionHolds) {
   for (int level = 2; level <= 6; ++level) t.profile->AddOneLevel();  // 2, 3, 4 do not count
   EXPECT_EQ(t.profile->playerLevel, 6);
   EXPECT_EQ(level5.info.value, 2);
+  // Growing up counts every level gained from the first and completes at its count.
+  EXPECT_EQ(grown.info.value, 4);
+  EXPECT_TRUE(grown.info.completed);
+  EXPECT_TRUE(grown.info.giveRewardToPlayer);
 }
 
 TEST(AchievementEmitters, AGoneMatchIsNotHeardAndItsEndLeavesNoDanglingHandler) {
