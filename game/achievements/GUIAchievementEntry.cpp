@@ -40,6 +40,8 @@ void GUIAchievementEntry::SetAchievementState(Achievement& achievement, GUIAchie
   auto* button = achievementButton.get();
   if (!button) return;
   button->interactable = waiting;
+  // A claim button of its own (not the whole row) goes away with the reward it pays.
+  if (button->gameObject() != gameObject()) button->gameObject()->SetActive(waiting);
   button->onClick.DisconnectAll();
   // The row outlives neither the list nor the achievement: the list rebuilds its rows after
   // every claim, and the asset lives with the profile.

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the achievement list: title, progress, reward, tinted by the achievement's state;
-// tapping a row whose reward waits pays it.
+// its claim button, there while the reward waits, pays it.
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"

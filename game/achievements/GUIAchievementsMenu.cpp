@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/RowScrollView.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/achievements/GUIAchievementEntry.h"
 #include "game/foundation/LiveInstance.h"
@@ -16,6 +18,11 @@ void GUIAchievementsMenu::Init() {
   instanceatedObjects.clear();
   if (PlayerData* profile = Tarn::Utils::LiveInstance(PlayerData::instance, engine()))
     achievementsData = profile->achievementsData;
+  // The container holds the whole list; the scroll view shows the part that fits its frame.
+  if (auto* container = achievementsContainer.get(); container && achievementsData) {
+    auto& rect = engine::ui::RectTransform::Of(*container);
+    rect.sizeDelta.y = entryHeight * static_cast<float>(achievementsData->achievements.size());
+  }
 }
 
 void GUIAchievementsMenu::Open() {
@@ -68,9 +75,35 @@ void GUIAchievementsMenu::FillAchievementsContainer() {
                                    std::to_string(a->RequireActionCount()));
     entry->SetAchievementState(*a, *this);
     entry->SetGoldText(std::to_string(a->rewardMoney));
+    if (!entry->gameObject()->GetComponent<engine::ui::CanvasGroup>())
+      entry->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     instanceatedObjects.push_back(entry->gameObject());
   }
-  if (auto* scroll = scrollView.get()) scroll->SetRows(instanceatedObjects);
+  LateUpdate();
+}
+
+void GUIAchievementsMenu::ScrollRows(int rows) {
+  if (auto* scroll = scrollView.get())
+    scroll->SetOffset(scroll->offset() + glm::vec2(0.f, entryHeight * static_cast<float>(rows)));
+}
+
+void GUIAchievementsMenu::LateUpdate() {
+  const auto* scroll = scrollView.get();
+  if (!scroll) return;
+  const engine::ui::Rect view = engine::ui::RectTransform::Of(*scroll->gameObject()).canvasRect();
+  for (auto& ref : instanceatedObjects) {
+    engine::GameObject* row = ref.get();
+    if (!row) continue;
+    auto* group = row->GetComponent<engine::ui::CanvasGroup>();
+    if (!group) continue;
+    const engine::ui::Rect r = engine::ui::RectTransform::Of(*row).canvasRect();
+    const float inside = std::min(r.y + r.height, view.y + view.height) - std::max(r.y, view.y);
+    const float shown = r.height > 0.f ? std::clamp(inside / r.height, 0.f, 1.f) : 1.f;
+    // Faster than linear, so that the part standing out of the frame is faint.
+    group->SetAlpha(shown * shown * shown);
+    group->blocksRaycasts = shown > 0.99f;
+    group->interactable = shown > 0.99f;
+  }
 }
 
 std::optional<nlohmann::json> GUIAchievementsMenu::DescribeState() const {
@@ -84,6 +117,6 @@ std::optional<nlohmann::json> GUIAchievementsMenu::DescribeState() const {
                       {"value", a->info.value},
                       {"completed", a->info.completed},
                       {"rewardWaiting", a->info.giveRewardToPlayer}});
-  return nlohmann::json{{"firstVisibleRow", scroll ? scroll->firstVisible() : 0},
+  return nlohmann::json{{"scrollOffset", scroll ? scroll->offset().y : 0.f},
                         {"achievements", rows}};
 }

@@ -9,7 +9,8 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RowScrollView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -38,8 +39,11 @@ using namespace Tarn::Plugins;
 namespace {
 
 constexpr int kVisibleRows = 6;
-constexpr float kRowHeight = 66.f;
+constexpr float kEntryHeight = 80.f;  // a row and the gap below it
 constexpr float kRowGap = 8.f;
+constexpr float kRowHeight = kEntryHeight - kRowGap;
+constexpr float kRowWidth = 1000.f;
+constexpr float kListWidth = 1040.f;
 
 std::string Localized(std::string_view key) {
   return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
@@ -50,23 +54,29 @@ std::string Localized(std::string_view key) {
 
 GUIAchievementEntry* MakeEntry(UiBuilder& ui, engine::GameObject* parent, int& serial) {
   engine::ui::Image* back = ui.Image("Row" + std::to_string(serial++), parent, a::kTop, {0.f, 0.f},
-                                     {1000.f, kRowHeight}, palette::kPanelSolid);
+                                     {kRowWidth, kRowHeight}, palette::kPanelSolid);
   back->sprite = "panel";
   engine::GameObject* row = back->gameObject();
   auto* entry = row->AddComponent<GUIAchievementEntry>();
   entry->backImage = back;
-  entry->achievementButton = row->AddComponent<engine::ui::Button>();
   entry->achievementText =
       ui.Text("Title", row, a::kLeft, {24.f, 0.f}, {600.f, kRowHeight}, 28, TextAnchor::MiddleLeft);
   entry->achievementCountText =
-      ui.Text("Progress", row, a::kCenter, {230.f, 0.f}, {150.f, kRowHeight}, 28,
+      ui.Text("Progress", row, a::kRight, {-230.f, 0.f}, {130.f, kRowHeight}, 28,
               TextAnchor::MiddleCenter, palette::kTextGold);
+  // The claim button: the reward's coin and amount, shown while the reward waits.
+  engine::ui::Button* claim = ui.Button("ClaimButton", row, a::kRight, {-12.f, 0.f},
+                                        {190.f, kRowHeight - 12.f}, palette::kButtonGo, "", 30);
+  engine::GameObject* face = claim->gameObject();
   engine::ui::Image* coin =
-      ui.Image("Coin", row, a::kRight, {-150.f, 0.f}, {36.f, 36.f}, palette::kTextGold);
+      ui.Image("Coin", face, a::kLeft, {18.f, 0.f}, {36.f, 36.f}, palette::kTextGold);
   coin->sprite = "circle";
   entry->goldImage = coin;
-  entry->goldText = ui.Text("Gold", row, a::kRight, {-20.f, 0.f}, {120.f, kRowHeight}, 30,
-                            TextAnchor::MiddleRight, palette::kTextGold);
+  entry->goldText = UiBuilder::CaptionOf(*claim);
+  auto& caption = engine::ui::RectTransform::Of(*entry->goldText->gameObject());
+  caption.sizeDelta.x -= 60.f;
+  caption.SetAnchoredPosition({26.f, 0.f});
+  entry->achievementButton = claim;
   return entry;
 }
 
@@ -87,31 +97,34 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
   hall->expSlider = bar.slider;
   hall->expText = ui.Text("ExpText", screen, a::kTop, {150.f, -110.f}, {420.f, 30.f}, 24);
 
-  // The list: a frame of rows that scrolls by whole rows, with arrows beside it.
-  const float listHeight = kVisibleRows * (kRowHeight + kRowGap);
+  // The list: a scroll view's frame over the rows, with arrows beside it for a row at a time.
+  const float listHeight = kVisibleRows * kEntryHeight;
   engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -28.f},
-                                      {1040.f, listHeight + 16.f}, palette::kPanel);
+                                      {kListWidth, listHeight + kRowGap}, palette::kPanel);
   frame->sprite = "panel";
+  frame->raycastTarget = true;  // drags and the wheel between the rows reach the list
   engine::GameObject* list = frame->gameObject();
-  engine::GameObject* rows = ui.Rect("Rows", list, a::kTop, {0.f, -8.f}, {1000.f, listHeight});
+  engine::GameObject* rows = ui.Rect("Rows", list, a::kTop, {0.f, 0.f}, {kListWidth, listHeight});
   auto* column = rows->AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = kRowGap;
+  column->padding = {(kListWidth - kRowWidth) / 2, (kListWidth - kRowWidth) / 2, kRowGap, 0.f};
   column->childForceExpandHeight = false;
   column->childForceExpandWidth = false;
-  auto* scroll = list->AddComponent<engine::ui::RowScrollView>();
-  scroll->visibleRows = kVisibleRows;
-  scroll->rowHeight = kRowHeight + kRowGap;
+  auto* scroll = list->AddComponent<engine::ui::ScrollView>();
+  scroll->content = &engine::ui::RectTransform::Of(*rows);
+  scroll->wheelStep = kEntryHeight;
+  auto* achievements = list->AddComponent<GUIAchievementsMenu>();
+  achievements->entryHeight = kEntryHeight;
   auto arrow = [&](const char* name, const char* caption, float y, int step) {
     engine::ui::Button* b =
         ui.Button(name, screen, a::kCenter, {570.f, y}, {70.f, 70.f}, palette::kButton, "", 36);
     UiBuilder::CaptionOf(*b)->SetText(caption);
-    b->onClick.Connect([scroll, step] { scroll->Scroll(step); });
+    b->onClick.Connect([achievements, step] { achievements->ScrollRows(step); });
   };
   arrow("ScrollUp", "^", -28.f + listHeight / 2 - 35.f, -1);
   arrow("ScrollDown", "v", -28.f - listHeight / 2 + 35.f, 1);
   ui.Label("Hint", screen, "achievementClaimHint", a::kBottom, {120.f, 40.f}, {760.f, 50.f}, 24);
 
-  auto* achievements = list->AddComponent<GUIAchievementsMenu>();
   achievements->achievementsMenu = list;
   achievements->achievementsContainer = rows;
   achievements->scrollView = scroll;
