@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,21 @@ inline std::filesystem::path FreshSavePath(const std::string& name) {
   // A crash leaves the write-ahead log beside the save; a fresh save starts without it.
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + suffix);
   return p;
+}
+
+// Every line of the output that is a JSON object (state lines), in order; a line that does not
+// parse is kept as a discarded value.
+inline std::vector<nlohmann::json> JsonLines(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  std::size_t from = 0;
+  while (from < out.size()) {
+    std::size_t end = out.find('\n', from);
+    if (end == std::string::npos) end = out.size();
+    if (out[from] == '{')
+      lines.push_back(nlohmann::json::parse(out.substr(from, end - from), nullptr, false));
+    from = end + 1;
+  }
+  return lines;
 }
 
 // The last line of the output that is a JSON object (state lines).

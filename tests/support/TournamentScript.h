@@ -3,9 +3,12 @@
 // tournament; with --autoplay the bot then fishes through the long wait to the end panel.
 // One copy, for every test that plays a whole tournament, so a menu change is made once.
 
+#include <string>
+
 namespace testsupport {
 
-inline constexpr const char* kWholeTournamentScript =
+// Up to the tournament's start, for tests that watch the match their own way.
+inline constexpr const char* kIntoTheFirstTournament =
     "frames 1\n"
     "click Vesta_Canvas/HomePanel/StartButton\n"
     "wait 5\n"
@@ -16,8 +19,9 @@ inline constexpr const char* kWholeTournamentScript =
     "frames 1\n"
     "click MenuCanvas/LocationScreen/Location0\n"
     "frames 1\n"
-    "click MenuCanvas/LevelScreen/Levels/Level1\n"
-    "wait 330\n"
-    "state\n";
+    "click MenuCanvas/LevelScreen/Levels/Level1\n";
+
+inline const std::string kWholeTournamentScript =
+    std::string(kIntoTheFirstTournament) + "wait 330\nstate\n";
 
 }  // namespace testsupport

@@ -9,19 +9,6 @@
 
 namespace {
 
-std::vector<nlohmann::json> StateLines(const std::string& out) {
-  std::vector<nlohmann::json> states;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    std::size_t end = out.find('\n', from);
-    if (end == std::string::npos) end = out.size();
-    if (out[from] == '{')
-      states.push_back(nlohmann::json::parse(out.substr(from, end - from), nullptr, false));
-    from = end + 1;
-  }
-  return states;
-}
-
 // The menu entered again on a later day: the reward panel opens by itself a second in.
 std::string NextVisit(const char* clock) {
   return std::string("clock ") + clock +
@@ -47,7 +34,7 @@ TEST(DailyRewardE2E,
       "--headless --scene Menu --now \"2027-01-01 09:00:00\" --script - --save " + save.string(),
       script);
   ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
-  const auto states = StateLines(r.out);
+  const auto states = testsupport::JsonLines(r.out);
   ASSERT_EQ(states.size(), 8u * 2 + 1);
 
   // Opened by itself, with the reminder for tomorrow scheduled.
