@@ -34,6 +34,7 @@
 #include "game/match/fight/StartFishingSliderController.h"
 #include "game/match/fight/Swipes.h"
 #include "scenes/MessageBox.h"
+#include "scenes/TutorialPages.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -447,6 +448,9 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   offer->waitingTime = 2.5f;
   hud.saleOffer = offer;
 
+  // ---- The first match's lesson and the help button that brings it back. ------------------
+  hud.tutorial = BuildTutorial(ui, root);
+
   // ---- The message box, over everything. -------------------------------------------------
   hud.poppupController = BuildMessageBox(ui, root);
 
@@ -479,7 +483,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   for (engine::GameObject* o :
        {hud.fishingButton, reel->gameObject(), hud.joystick, casting, tension.slider->gameObject(),
         warnHigh->gameObject(), warnLow->gameObject(), pause->gameObject(), hints,
-        health.slider->gameObject(), popups})
+        health.slider->gameObject(), popups, &root->transform().Find("HelpButton")->gameObject()})
     menu->DeactiveOnEndObjects.push_back(o);
 
   root->AddComponent<GameSettings>();

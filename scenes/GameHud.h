@@ -29,6 +29,7 @@ class PoppupController;
 class SellFishPoppup;
 class StartFishingSliderController;
 class Swipes;
+class Tutorial;
 
 namespace scenes {
 
@@ -52,6 +53,7 @@ struct GameHud {
   engine::GameObject* joystick = nullptr;
   engine::GameObject* slowMotionEffect = nullptr;
   engine::GameObject* fishingButton = nullptr;
+  Tutorial* tutorial = nullptr;
 
   // The band the tension bar marks as good, as fractions of the bar.
   struct Band {

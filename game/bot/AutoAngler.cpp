@@ -35,6 +35,7 @@
 #include "game/match/fight/StartFishingSliderController.h"
 #include "game/match/fight/Swipes.h"
 #include "game/match/fight/TouchController.h"
+#include "game/menu/Tutorial.h"
 #include "game/profile/PlayerData.h"
 
 namespace bot {
@@ -324,6 +325,16 @@ bool AutoAngler::CloseMessages(GameController* match) {
       if (engine::ui::Button* sell = sale->sellButton.get()) control = sell->gameObject();
     }
   }
+  // The first match's lesson is read page by page and turned with the page's own button.
+  if (!box)
+    for (Tutorial* lesson : engine_.FindObjectsOfType<Tutorial>()) {
+      if (!lesson->isShown()) continue;
+      for (const engine::Ref<engine::GameObject>& page : lesson->tutorials)
+        if (IsShown(page)) box = page.get();
+      if (box)
+        for (engine::ui::Button* b : box->GetComponentsInChildren<engine::ui::Button>())
+          if (b->IsInteractable()) control = b->gameObject();
+    }
   if (!box) {
     Poppup* shown = nullptr;
     if (match && match->poppupController && match->poppupController->poppup &&

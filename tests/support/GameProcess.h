@@ -30,6 +30,16 @@ inline constexpr const char* kPastTheBootScreen =
     "click Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton\n"
     "frames 1\n";
 
+// Script lines that read a new save's first-match lesson to its end, page by page, as a
+// player would: it comes half a second of play after the match's welcome is closed.
+inline constexpr const char* kThroughTheLesson =
+    "wait 0.6\n"
+    "click HUD/Tutorial/Page1/NextButton\n"
+    "click HUD/Tutorial/Page2/NextButton\n"
+    "click HUD/Tutorial/Page3/NextButton\n"
+    "click HUD/Tutorial/Page4/NextButton\n"
+    "click HUD/Tutorial/Page5/NextButton\n";
+
 // Runs a whole command line (the binary and what runs it) through the shell.
 inline GameRun RunCommand(std::string command, const std::string& stdinText = "") {
   const std::string args = command;

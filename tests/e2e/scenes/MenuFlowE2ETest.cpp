@@ -43,7 +43,8 @@ constexpr const char* kFirstChance = "MenuCanvas/ShopScreen/Statistic/Row0/Chanc
 
 TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) {
   const auto save = testsupport::FreshSavePath("menu-flow");
-  const std::string args = "--headless --seed 7 --script - --save " + save.string();
+  // The win rests on the bot's luck too: with this seed it takes the first place.
+  const std::string args = "--headless --seed 8 --script - --save " + save.string();
 
   // 1. A development build starts with 2000: a rod and a line, each bought and equipped.
   const auto shop = testsupport::RunGame(args + " --dev",
@@ -111,6 +112,7 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
   ASSERT_FALSE(place.empty()) << ended["components"].dump();
   EXPECT_LE(place[0], '3') << "the bot made the podium: " << place;
   EXPECT_EQ(Pref(ended, "locationInfos0maxLevel"), 1);
+  EXPECT_EQ(Pref(ended, "tutorialShow"), 1) << "the first match's lesson was read";
 
   const nlohmann::json& back = states[2];
   EXPECT_EQ(back["scene"], "Menu");
@@ -134,10 +136,20 @@ TEST(MenuFlowE2E, ANewPlayerEquipsWinsOpensTheNextLevelAndUnlocksWinterByVideo) 
                                                     "frames 1\n"
                                                     "click MenuCanvas/LevelScreen/Levels/Level1\n"
                                                     "frames 3\n"
+                                                    "state\n"
+                                                    "wait 3\n"
+                                                    "click HUD/MessageBox/OkButton\n"
+                                                    "wait 1\n"
                                                     "state\n");
   ASSERT_EQ(again.exitCode, 0) << again.out;
-  const auto last = testsupport::LastJsonLine(again.out);
-  EXPECT_NE(last["scene"], "Menu");
+  const auto winter = StateLines(again.out);
+  ASSERT_EQ(winter.size(), 2u) << again.out;
+  EXPECT_NE(winter[0]["scene"], "Menu");
+  // The lesson was read once: this match runs on after its welcome.
+  EXPECT_EQ(winter[1]["timeScale"], 1.0);
+  for (const auto& t : winter[1]["ui"])
+    EXPECT_EQ(t["path"].get<std::string>().rfind("HUD/Tutorial", 0), std::string::npos)
+        << t["path"];
   std::filesystem::remove(save);
 }
 

@@ -29,7 +29,9 @@ std::string Prefix(const char* button) {
              "frames 1\n"
              "click MenuCanvas/LocationScreen/Location0\n"
              "wait 1\n"
-             "click HUD/MessageBox/OkButton\n"
+             "click HUD/MessageBox/OkButton\n") +
+         testsupport::kThroughTheLesson +
+         std::string(
              "wait 2.5\n"
              "click HUD/MiniGames/Launcher/Tab\n"
              "frames 2\n"

@@ -33,7 +33,8 @@ TEST(ScenesE2E, AScriptPlaysFromTheBootScreenToACast) {
                              "click MenuCanvas/LevelScreen/Levels/Level1\n"
                              "wait 0.5\n"
                              "state\n"
-                             "click HUD/MessageBox/OkButton\n"
+                             "click HUD/MessageBox/OkButton\n" +
+                             testsupport::kThroughTheLesson +
                              "click HUD/FishingButton\n"
                              "wait 0.4\n"
                              "click HUD/FishingButton\n"

@@ -46,6 +46,7 @@ TEST(AchievementTracking, InAMatchNoticesComeInTurnOnABannerThatStopsNothing) {
   run.Load("Menu");
   run.Frames(2);
   run.Load("game");
+  run.LessonRead();
   run.Frames(2);
   auto* tracking = run.e.FindObjectOfType<AchievementController>();
   ASSERT_NE(tracking, nullptr);

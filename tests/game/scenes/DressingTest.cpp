@@ -20,6 +20,7 @@ using scenes_test::SceneRun;
 void LoadLocation(SceneRun& run, int location) {
   run.Load("Menu");
   run.Frames(1);
+  run.LessonRead();
   PlayerData::instance->selectLocationId = location;
   run.Load("game");
   run.Frames(2);

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LegacyAnimation.h"
 #include "engine/render/PrecipitationEffect.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/match/audio/AudioController.h"
@@ -37,10 +38,12 @@
 #include "game/match/controller/TimeScaleController.h"
 #include "game/match/tournament/Timer.h"
 #include "game/match/weather/WeatherController.h"
+#include "game/menu/Tutorial.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/GameScene.h"
 #include "tests/game/scenes/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,12 +55,14 @@ std::string Localized(std::string_view key) {
 
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
 
-// A game scene reached the way a player reaches it: profile choices, then the scene.
-void StartMatch(SceneRun& run, int location, int level) {
+// A game scene reached the way a player reaches it: profile choices, then the scene. Past the
+// first match's lesson unless the test is about it.
+void StartMatch(SceneRun& run, int location, int level, bool lessonRead = true) {
   run.Load("Menu");
   run.Frames(1);
   PlayerData* profile = PlayerData::instance.get();
   ASSERT_NE(profile, nullptr);
+  if (lessonRead) run.LessonRead();
   profile->selectLocationId = location;
   profile->selectedLevelId = level;
   run.Load("game");
@@ -370,17 +375,29 @@ void Key(SceneRun& run, const char* key, bool down) {
 
 }  // namespace
 
-// Without a mouse: Enter (or Space, a gamepad's A) closes the match's message box, Space taps
-// the fishing button to bring up the casting bar and to throw, and a held Space holds it.
-TEST(GameScene, TheKeyboardClosesTheBoxCastsAndHoldsTheFishingButton) {
+// Without a mouse: Enter (or Space, a gamepad's A) closes the match's message box and turns the
+// lesson's pages, Space taps the fishing button to bring up the casting bar and to throw, and
+// a held Space holds it.
+TEST(GameScene, TheKeyboardClosesTheBoxAndTheLessonCastsAndHoldsTheFishingButton) {
   SceneRun run;
-  StartMatch(run, 0, 0);
+  StartMatch(run, 0, 0, /*lessonRead=*/false);
   GameController* match = GameController::insctance.get();
   ASSERT_TRUE(match->poppupController->poppup->isShown());
   Key(run, "Space", true);
   Key(run, "Space", false);
   EXPECT_FALSE(match->poppupController->poppup->isShown()) << "the box over the button takes Space";
   EXPECT_FALSE(match->startFishingSlider->isShown()) << "and the button under it does not";
+
+  run.Seconds(0.6);
+  Tutorial* lesson = run.e.FindObjectOfType<Tutorial>();
+  ASSERT_TRUE(lesson && lesson->isShown());
+  for (std::size_t page = 0; page < lesson->tutorials.size(); ++page) {
+    Key(run, page % 2 ? "Space" : "Return", true);
+    Key(run, page % 2 ? "Space" : "Return", false);
+  }
+  EXPECT_FALSE(lesson->isShown());
+  EXPECT_FALSE(match->startFishingSlider->isShown()) << "the last page's key is not a tap";
+  EXPECT_EQ(run.e.clock().timeScale(), 1.f);
 
   Key(run, "Space", true);
   Key(run, "Space", false);
@@ -398,3 +415,61 @@ TEST(GameScene, TheKeyboardClosesTheBoxCastsAndHoldsTheFishingButton) {
   EXPECT_FALSE(match->isFishingButtonDown);
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
+
+namespace {
+
+// The first match of a new save stops for the lesson once its welcome is closed; after the
+// last page the match runs again, and the next start of the game (the same save) goes straight
+// to fishing. The help button brings the pages back.
+TEST(GameScene, TheLessonShowsInTheFirstMatchOnlyAndGivesTheMatchBackAfterItsLastPage) {
+  const testsupport::TempDir dir;
+  engine::Log storeLog;  // outlives the runs that write through it
+  auto saved = [&] {
+    engine::Engine::Options o = scenes_test::Options();
+    o.prefs = engine::PreferenceStore::Open(dir.path / "save.db", storeLog);
+    return o;
+  };
+  {
+    SceneRun run(saved());
+    StartMatch(run, 0, 0, /*lessonRead=*/false);
+    GameController* match = GameController::insctance.get();
+    auto* lesson = run.e.FindObjectOfType<Tutorial>();
+    ASSERT_NE(lesson, nullptr);
+    run.Seconds(2);
+    EXPECT_FALSE(lesson->isShown()) << "not over the welcome";
+    run.Click("HUD/MessageBox/OkButton");
+    run.Seconds(0.6);
+    ASSERT_TRUE(lesson->isShown());
+    EXPECT_EQ(run.e.clock().timeScale(), 0.f);
+    const float clockAt = match->timer->startTime;
+    run.Seconds(3);
+    EXPECT_EQ(match->timer->startTime, clockAt) << "the match waits for the reader";
+    const int pages = static_cast<int>(lesson->tutorials.size());
+    ASSERT_GE(pages, 4);
+    for (int page = 1; page <= pages; ++page) {
+      EXPECT_TRUE(run.e.Find("HUD/Tutorial/Page" + std::to_string(page))->activeInHierarchy());
+      EXPECT_EQ(run.e.clock().timeScale(), 0.f) << "page " << page;
+      run.Click("HUD/Tutorial/Page" + std::to_string(page) + "/NextButton");
+    }
+    EXPECT_FALSE(lesson->isShown());
+    EXPECT_EQ(run.e.clock().timeScale(), 1.f);
+    run.Seconds(2);
+    EXPECT_LT(match->timer->startTime, clockAt);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+  }
+  SceneRun again(saved());
+  StartMatch(again, 0, 0, /*lessonRead=*/false);
+  EXPECT_TRUE(PlayerData::instance->tutorialShow);
+  again.Click("HUD/MessageBox/OkButton");
+  again.Seconds(3);
+  auto* lesson = again.e.FindObjectOfType<Tutorial>();
+  EXPECT_FALSE(lesson->isShown());
+  EXPECT_EQ(again.e.clock().timeScale(), 1.f);
+
+  again.Click("HUD/HelpButton");
+  again.Seconds(0.6);
+  EXPECT_TRUE(lesson->isShown());
+  EXPECT_TRUE(again.e.Find("HUD/Tutorial/Page1")->activeInHierarchy());
+}
+
+}  // namespace

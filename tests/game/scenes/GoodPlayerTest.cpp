@@ -123,6 +123,7 @@ TEST(GoodPlayer, FishesTheDeepLakeThroughAWholeTournament) {
   run.frame = kFrame;
   run.Load("Menu");
   run.Frames(1);
+  run.LessonRead();
   PlayerData::instance->selectLocationId = 0;
   PlayerData::instance->selectedLevelId = 0;
   run.Load("game");

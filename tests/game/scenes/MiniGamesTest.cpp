@@ -26,6 +26,7 @@ constexpr const char* kLauncher = "HUD/MiniGames/Launcher";
 void StartFreeFishing(SceneRun& run, int level = -1) {
   run.Load("Menu");
   run.Frames(1);
+  run.LessonRead();
   PlayerData::instance->selectedLevelId = level;
   run.Load("game");
   run.Frames(2);

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "game/profile/PlayerData.h"
 #include "scenes/GameScenes.h"
 
 namespace scenes_test {
@@ -39,6 +40,14 @@ struct SceneRun {
   }
   void Seconds(double s) { Frames(static_cast<int>(s / frame + 0.5)); }
   std::string Scene() { return e.scenes().GetActiveScene().name(); }
+
+  // The profile has read the first match's lesson: for tests of what a match does after it.
+  // The pages look at the profile only once the match has run half a second.
+  void LessonRead() {
+    PlayerData* profile = PlayerData::instance.get();
+    ASSERT_TRUE(profile && &profile->engine() == &e) << "no profile yet: load a scene first";
+    profile->tutorialShow = true;
+  }
 
   // Clicks a UI object by path as a player would; fails the test when it cannot be clicked.
   void Click(std::string_view path) {
