@@ -26,6 +26,7 @@
 #include "engine/platform/StandInAdOverlay.h"
 #include "engine/render/RenderScene.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UiLayout.h"
 
 namespace app {
 
@@ -335,6 +336,7 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
     ui_->Require(caption);
     renderer_->Draw(scene, width, height, engine_.clock().unscaledTime(), ui_->veil());
     ui_->BeginFrame(width, height, static_cast<float>(delta));
+    ui_->SetTextScale(engine::ui::UiLayout::Of(engine_).textScale());
     ui_->DrawWorldTexts(scene);
     ui_->DrawCanvases(canvases);
     if (ad)

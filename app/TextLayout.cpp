@@ -146,6 +146,36 @@ std::vector<TextLayout::Line> TextLayout::Lines(const ImFont& font, float pixelS
   return lines;
 }
 
+namespace {
+
+bool FitsAt(const ImFont& font, std::string_view text, float pixels, float lineSpacing, float width,
+            float height, bool wrap) {
+  const auto lines = TextLayout::Lines(font, pixels, text, wrap ? width : 0.f);
+  const float total = pixels * lineSpacing * static_cast<float>(lines.size() - 1) + pixels;
+  if (total > height + 0.5f) return false;
+  for (const TextLayout::Line& l : lines)
+    if (l.width > width + 0.5f) return false;
+  return true;
+}
+
+}  // namespace
+
+float TextLayout::GrownSize(const ImFont& font, std::string_view text, float basePixels,
+                            float factor, float lineSpacing, float width, float height, bool wrap) {
+  const float most = basePixels * factor;
+  if (factor <= 1.f || text.empty()) return basePixels;
+  if (FitsAt(font, text, most, lineSpacing, width, height, wrap)) return most;
+  if (!FitsAt(font, text, basePixels, lineSpacing, width, height, wrap)) return basePixels;
+  // Half a pixel is finer than anyone can tell apart; a handful of layouts finds it.
+  float lo = basePixels, hi = most;
+  while (hi - lo > 0.5f) {
+    const float mid = (lo + hi) * 0.5f;
+    if (FitsAt(font, text, mid, lineSpacing, width, height, wrap)) lo = mid;
+    else hi = mid;
+  }
+  return lo;
+}
+
 int TextLayout::BestFit(const ImFont& font, std::string_view text, int minSize, int maxSize,
                         float scale, float lineSpacing, float width, float height, bool wrap) {
   if (maxSize < minSize) std::swap(minSize, maxSize);

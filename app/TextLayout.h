@@ -28,6 +28,13 @@ class TextLayout {
   static int BestFit(const ImFont& font, std::string_view text, int minSize, int maxSize,
                      float scale, float lineSpacing, float width, float height, bool wrap);
 
+  // The player's larger text: the size from basePixels up to basePixels * factor at which a
+  // text that fits width x height at basePixels still fits. A text that does not fit even at
+  // basePixels (drawn cut or spilling over as authored) keeps basePixels, so it spills no
+  // further.
+  static float GrownSize(const ImFont& font, std::string_view text, float basePixels, float factor,
+                         float lineSpacing, float width, float height, bool wrap);
+
   static bool IsCjk(unsigned int c);
   // Characters a line must not start with (，。！？、 and their kin).
   static bool IsClosingPunctuation(unsigned int c);

@@ -392,10 +392,16 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
   ImFont* font = fonts_.FontFor(pixels);
   if (!font) return;
   if (style.bestFit) {
-    const int size =
-        TextLayout::BestFit(*font, text, style.bestFitMin, style.bestFitMax, style.scale,
-                            style.lineSpacing, frame.width, frame.height, style.wrap);
+    // A text that finds its own size may find a larger one, within the same rect.
+    const int most = std::max(style.bestFitMin,
+                              static_cast<int>(static_cast<float>(style.bestFitMax) * textScale_));
+    const int size = TextLayout::BestFit(*font, text, style.bestFitMin, most, style.scale,
+                                         style.lineSpacing, frame.width, frame.height, style.wrap);
     pixels = static_cast<float>(size) * style.scale;
+    font = fonts_.FontFor(pixels);
+  } else if (textScale_ > 1.f) {
+    pixels = TextLayout::GrownSize(*font, text, pixels, textScale_, style.lineSpacing, frame.width,
+                                   frame.height, style.wrap);
     font = fonts_.FontFor(pixels);
   }
   if (pixels < 1.f) return;

@@ -6,6 +6,7 @@
 // A frame goes: Prepare (collects the characters on screen, rebuilding the font atlas when new
 // ones appear, which must happen outside an ImGui frame), then the Draw calls, then Render.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class UiRenderer {
   void Require(std::string_view text) { fonts_.Require(text); }
 
   void BeginFrame(int width, int height, float deltaSeconds);
+  // The player's text size (the UI layout's text scale), for the texts drawn from now on.
+  void SetTextScale(float scale) { textScale_ = std::max(1.f, scale); }
   // The canvases, bottom first, as Prepare saw them.
   void DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& canvases);
   // World texts over the 3D view and under the UI, facing the camera.
@@ -125,6 +128,7 @@ class UiRenderer {
   bool contextMade_ = false;
   std::unique_ptr<DrawDataPass> pass_;
   float width_ = 1280, height_ = 720;
+  float textScale_ = 1.f;
   std::unordered_map<const engine::ui::Graphic*, const engine::ui::Selectable*> selectables_;
 };
 

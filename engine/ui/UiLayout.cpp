@@ -19,6 +19,11 @@ int Depth(const GameObject& o) {
 
 UiLayout& UiLayout::Of(Engine& engine) { return engine.System<UiLayout>(); }
 
+void UiLayout::SetTextScale(float scale) {
+  // NaN fails every comparison and falls to 1 with the rest of the out-of-range values.
+  textScale_ = scale >= 1.f ? std::min(scale, kMaxTextScale) : 1.f;
+}
+
 void UiLayout::Add(LayoutGroup& group) {
   for (const auto& g : groups_)
     if (g.get() == &group) return;

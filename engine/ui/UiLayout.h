@@ -32,6 +32,13 @@ class UiLayout : public EngineSystem {
   // Groups re-laid since the engine started, for tests and benchmarks.
   std::size_t relayouts() const { return relayouts_; }
 
+  // How many times their authored size the texts are drawn: the player's text size. A
+  // renderer grows each text only as far as its rect still holds it, so a layout that fits
+  // at 1 keeps fitting; 1 to kMaxTextScale.
+  float textScale() const { return textScale_; }
+  void SetTextScale(float scale);
+  static constexpr float kMaxTextScale = 2.f;
+
   void Add(LayoutGroup& group);
   void Remove(LayoutGroup& group);
 
@@ -42,6 +49,7 @@ class UiLayout : public EngineSystem {
   Engine& engine_;
   std::vector<Ref<LayoutGroup>> groups_;
   std::size_t relayouts_ = 0;
+  float textScale_ = 1.f;
 };
 
 }  // namespace engine::ui

@@ -91,6 +91,34 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(TextLayout::BestFit(*font_, text, 10, 60, 1.f, 1.f, 5.f, 5.f, true), 10);
 }
 
+TEST_F(TextLayoutTest, LargerTextGrowsOnlyAsFarAsItsRectHoldsIt) {
+  const std::string text = "The quick brown fox";
+  const float at20 = TextLayout::Width(*font_, 20, text);
+  const float at28 = TextLayout::Width(*font_, 28, text);
+  struct Case {
+    const char* what;
+    float width, height;
+    bool wrap;
+    float min, max;  // the size it may come out at
+  } cases[] = {
+      {"room for all of it", at28 + 10.f, 40.f, false, 28.f, 28.f},
+      {"room for part of it", (at20 + at28) / 2.f, 40.f, false, 21.f, 27.f},
+      {"no room at all: as authored", at20 + 0.4f, 20.f, true, 20.f, 20.f},
+      // Two lines fit where one did; the grown text wraps rather than spills.
+      {"wrapping into a tall rect", at20 + 1.f, 80.f, true, 28.f, 28.f},
+      // Too wide even at 20: it spilled as authored and must spill no further.
+      {"already spilling over", at20 / 2.f, 20.f, false, 20.f, 20.f},
+  };
+  for (const Case& c : cases) {
+    const float size =
+        TextLayout::GrownSize(*font_, text, 20.f, 1.4f, 1.f, c.width, c.height, c.wrap);
+    EXPECT_GE(size, c.min) << c.what;
+    EXPECT_LE(size, c.max) << c.what;
+  }
+  EXPECT_FLOAT_EQ(TextLayout::GrownSize(*font_, text, 20.f, 1.f, 1.f, 1e4f, 1e4f, true), 20.f)
+      << "normal size";
+}
+
 }  // namespace
 
 TEST_F(TextLayoutTest, ChineseParagraphNeverEndsWithOneCharacterAlone) {
