@@ -9,6 +9,7 @@
 #include "game/foundation/LiveInstance.h"
 #include "game/publisher/Vesta_CanvasController.h"
 #include "game/publisher/Vesta_PausePanelController.h"
+#include "game/settings/GameSettings.h"
 #include "scenes/ProfileObjects.h"
 #include "scenes/PublisherObjects.h"
 #include "scenes/UiBuilder.h"
@@ -66,6 +67,8 @@ void BuildBootCanvas(engine::Engine& e) {
   // Built hidden: shown, it stops the game.
   pause->SetActive(false);
 
+  // The player's volume and text size from the first screen on.
+  canvas->AddComponent<GameSettings>();
   auto* controller = canvas->AddComponent<Vesta_CanvasController>();
   controller->HomePanel = home;
   controller->LoadingPanel = loading;

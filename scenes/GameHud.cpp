@@ -179,10 +179,12 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   tension.slider->SetValueWithoutNotify(0.5f);
   // The band's edges as marks reaching past the bar, and a caution sign over the bar that
   // shows, with a pulse of the bar, while the tension is outside the band.
+  engine::GameObject* edges[2] = {};
   for (const auto& [name, at] :
        {std::pair{"LowEdge", goodBand.low}, std::pair{"HighEdge", goodBand.high}}) {
     engine::GameObject* edge =
         Span(e, name, tension.slider->gameObject(), {-0.35f, at}, {1.35f, at});
+    edges[edges[0] ? 1 : 0] = edge;
     engine::ui::RectTransform::Of(*edge).sizeDelta = {0.f, 5.f};
     auto* mark = edge->AddComponent<engine::ui::Image>();
     mark->SetColor(engine::colors::white);
@@ -200,6 +202,10 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   marks->caution = caution->gameObject();
   marks->low = goodBand.low;
   marks->high = goodBand.high;
+  marks->bandArea = &engine::ui::RectTransform::Of(*band);
+  marks->lowEdge = &engine::ui::RectTransform::Of(*edges[0]);
+  marks->highEdge = &engine::ui::RectTransform::Of(*edges[1]);
+  hud.bandMarks = marks;
 
   // Beside the bar's ends: too tight by the top, too slack by the bottom.
   auto* warnHigh = ui.Label("WarningHigh", root, "warningHighTension", a::kRight, {-100.f, 220.f},
@@ -382,10 +388,12 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   UiBuilder::CaptionOf(*pause)->SetText("II");
   pause->onClick.Connect(menu, &GameMenuController::OnPauseButtonClick);
 
-  const UiBuilder::Modal pausePanel = ui.MakeModal("PausePanel", root, {520.f, 340.f});
+  // Room between Resume and Menu for the settings' button.
+  const UiBuilder::Modal pausePanel = ui.MakeModal("PausePanel", root, {520.f, 430.f});
+  hud.pauseBox = pausePanel.box;
   ui.Label("Title", pausePanel.box, "pauseTitle", a::kTop, {0.f, -24.f}, {480.f, 64.f}, 48,
            TextAnchor::MiddleCenter, palette::kTextGold);
-  ui.Button("ResumeButton", pausePanel.box, a::kCenter, {0.f, -10.f}, {320.f, 76.f},
+  ui.Button("ResumeButton", pausePanel.box, a::kCenter, {0.f, 50.f}, {320.f, 76.f},
             palette::kButtonGo, "resumeButton", 32)
       ->onClick.Connect(menu, &GameMenuController::OnPauseButtonClick);
   ui.Button("MenuButton", pausePanel.box, a::kBottom, {0.f, 30.f}, {320.f, 76.f}, palette::kButton,

@@ -30,6 +30,7 @@ class SellFishPoppup;
 class StartFishingSliderController;
 class Swipes;
 class Tutorial;
+class TensionBandMarks;
 
 namespace scenes {
 
@@ -44,6 +45,7 @@ struct GameHud {
   engine::ui::Text* clockText = nullptr;
   StartFishingSliderController* castingSlider = nullptr;
   Swipes* swipes = nullptr;
+  TensionBandMarks* bandMarks = nullptr;
   FishInfoController* fishCard = nullptr;
   SellFishPoppup* saleOffer = nullptr;
   PoppupController* poppupController = nullptr;
@@ -54,6 +56,7 @@ struct GameHud {
   engine::GameObject* slowMotionEffect = nullptr;
   engine::GameObject* fishingButton = nullptr;
   Tutorial* tutorial = nullptr;
+  engine::GameObject* pauseBox = nullptr;  // "HUD/PausePanel/Box"
 
   // The band the tension bar marks as good, as fractions of the bar.
   struct Band {

@@ -52,6 +52,7 @@
 #include "scenes/AchievementTracking.h"
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
+#include "scenes/MatchSettings.h"
 #include "scenes/MatchWiring.h"
 #include "scenes/MiniGameHud.h"
 #include "scenes/ProfileObjects.h"
@@ -379,6 +380,7 @@ void BuildGameScene(engine::Scene& scene) {
   match->changeDistanceModif = FightTuning::kLinePerTension;
   match->swypeTime = FightTuning::kSwipeEvery;
   MatchWiring::WireScene(*match, audio, hud.saleOffer);
+  BuildMatchSettings(e, *match, hud);
 }
 
 }  // namespace scenes

@@ -2,10 +2,23 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+
+void TensionBandMarks::SetBand(float bandLow, float bandHigh) {
+  low = bandLow;
+  high = bandHigh;
+  if (engine::ui::RectTransform* r = bandArea.get()) {
+    r->anchorMin.y = low;
+    r->anchorMax.y = high;
+  }
+  for (auto [edge, at] : {std::pair{lowEdge.get(), low}, std::pair{highEdge.get(), high}})
+    if (edge) edge->anchorMin.y = edge->anchorMax.y = at;
+}
 
 void TensionBandMarks::Update() {
   engine::ui::Slider* b = bar.get();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Haptics.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiLayout.h"
 #include "game/foundation/LocalizationService.h"
 
 using Tarn::Localization::LocalizationService;
@@ -13,6 +14,7 @@ using Tarn::Localization::LocalizationService;
 void GameSettings::Awake() {
   instance = this;
   ApplySoundVolume();
+  ApplyTextSize();
 }
 
 void GameSettings::OnDestroy() {
@@ -29,6 +31,27 @@ bool GameSettings::LeftHanded(const engine::PreferenceStore& prefs) {
 
 bool GameSettings::Rumble(const engine::PreferenceStore& prefs) {
   return prefs.GetInt(RumbleKey, 1) != 0;
+}
+
+int GameSettings::TextSize(const engine::PreferenceStore& prefs) {
+  return std::clamp(prefs.GetInt(TextSizeKey, 0), 0, kTextSizes - 1);
+}
+
+float GameSettings::TextScale(int textSize) {
+  return 1.f + 0.2f * static_cast<float>(std::clamp(textSize, 0, kTextSizes - 1));
+}
+
+const std::string& GameSettings::AssistKey(Assist assist) {
+  switch (assist) {
+    case Assist::WiderBand: return AssistBandKey;
+    case Assist::SlowerDrift: return AssistDriftKey;
+    case Assist::LongerSwipe: break;
+  }
+  return AssistSwipeKey;
+}
+
+int GameSettings::AssistLevel(const engine::PreferenceStore& prefs, Assist assist) {
+  return std::clamp(prefs.GetInt(AssistKey(assist), 0), 0, kAssistSteps);
 }
 
 void GameSettings::SetSoundVolume(int tenths) {
@@ -49,6 +72,17 @@ void GameSettings::SetRumble(bool on) {
   OnChanged();
 }
 
+void GameSettings::SetTextSize(int textSize) {
+  engine().prefs().SetInt(TextSizeKey, std::clamp(textSize, 0, kTextSizes - 1));
+  ApplyTextSize();
+  OnChanged();
+}
+
+void GameSettings::SetAssistLevel(Assist assist, int level) {
+  engine().prefs().SetInt(AssistKey(assist), std::clamp(level, 0, kAssistSteps));
+  OnChanged();
+}
+
 void GameSettings::SetLanguage(const std::string& language) {
   LocalizationService::Instance().Localization(language);
   OnChanged();
@@ -61,4 +95,8 @@ void GameSettings::RumbleIfAllowed(engine::Engine& engine, float strength, float
 void GameSettings::ApplySoundVolume() {
   engine().System<engine::AudioSystem>().SetVolume(
       static_cast<float>(SoundVolume(engine().prefs())) / static_cast<float>(kMaxVolume));
+}
+
+void GameSettings::ApplyTextSize() {
+  engine::ui::UiLayout::Of(engine()).SetTextScale(TextScale(TextSize(engine().prefs())));
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The settings screen of the menu ("MenuCanvas/SettingsScreen"), opened from the side bar:
-// sound volume, the music's switch and volume, the language, a left-handed match layout and
-// rumble.
+// The settings screen of the menu ("MenuCanvas/SettingsScreen"), opened from the side bar; its
+// rows are the settings controls (scenes/SettingsControls.h).
 
 namespace scenes {
 

@@ -13,8 +13,12 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/publisher/Vesta_BgmManager.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/settings/GameSettings.h"
 
@@ -74,6 +78,12 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
     EXPECT_EQ(TextAt(run, "MenuCanvas/SettingsScreen/Title"), "Настройки")
         << "labels relabel at once";
 
+    run.Click("MenuCanvas/SettingsScreen/TextSizeRow/Size2");
+    EXPECT_FLOAT_EQ(engine::ui::UiLayout::Of(run.e).textScale(), GameSettings::TextScale(2))
+        << "texts grow at once";
+    run.Click("MenuCanvas/SettingsScreen/Assists/SwipeRow/Step2");
+    EXPECT_EQ(run.e.prefs().GetInt(GameSettings::AssistSwipeKey, -1), 2);
+
     run.Click("MenuCanvas/SettingsScreen/LeftHandedRow/Switch");
     run.Click("MenuCanvas/SettingsScreen/RumbleRow/Switch");
     EXPECT_TRUE(GameSettings::LeftHanded(run.e.prefs()));
@@ -94,6 +104,17 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
   EXPECT_EQ(TextAt(again, "MenuCanvas/SettingsScreen/Title"), "Настройки");
   EXPECT_TRUE(GameSettings::LeftHanded(again.e.prefs()));
   EXPECT_FALSE(GameSettings::Rumble(again.e.prefs()));
+  EXPECT_FLOAT_EQ(engine::ui::UiLayout::Of(again.e).textScale(), GameSettings::TextScale(2));
+  // The screen opens with the stored choices marked.
+  const auto face = [&](const std::string& path) {
+    return again.e.FindIncludingInactive("MenuCanvas/SettingsScreen/" + path)
+        ->GetComponent<engine::ui::Image>()
+        ->color();
+  };
+  EXPECT_NE(face("TextSizeRow/Size2"), face("TextSizeRow/Size0"));
+  EXPECT_NE(face("Assists/SwipeRow/Step2"), face("Assists/SwipeRow/Step0"));
+  EXPECT_EQ(face("Assists/BandRow/Step0"), face("Assists/SwipeRow/Step2"))
+      << "an assist left alone is off";
   std::filesystem::remove(save);
 }
 
@@ -103,6 +124,53 @@ TEST(Settings, ADamagedVolumeFallsBackIntoItsRange) {
   EXPECT_EQ(GameSettings::SoundVolume(run.e.prefs()), GameSettings::kMaxVolume);
   run.e.prefs().SetInt(GameSettings::SoundVolumeKey, -7);
   EXPECT_EQ(GameSettings::SoundVolume(run.e.prefs()), 0);
+  run.e.prefs().SetInt(GameSettings::TextSizeKey, 99);
+  EXPECT_EQ(GameSettings::TextSize(run.e.prefs()), GameSettings::kTextSizes - 1);
+  run.e.prefs().SetInt(GameSettings::AssistBandKey, -1);
+  EXPECT_EQ(GameSettings::AssistLevel(run.e.prefs(), GameSettings::Assist::WiderBand), 0);
+}
+
+TEST(Settings, ThePausePanelOpensThemInAMatchAndTheyApplyThere) {
+  SceneRun run;
+  run.e.prefs().SetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, 6);
+  run.Load("game");
+  run.Frames(2);
+  if (run.e.Find("HUD/MessageBox/OkButton")) run.Click("HUD/MessageBox/OkButton");
+  run.Click("HUD/PauseButton");
+  run.Frames(1);
+  run.Click("HUD/PausePanel/Box/SettingsButton");
+  run.Frames(1);
+  ASSERT_TRUE(run.e.Find("MatchSettings/Panel"));
+
+  // The music's volume here is the one the boot screen and the menu show.
+  auto* music = run.e.Find("MatchSettings/Panel/MusicSettings/VolumeSlider")
+                    ->GetComponent<engine::ui::Slider>();
+  EXPECT_FLOAT_EQ(music->value(), 6.f);
+  music->SetValue(2.f);
+  EXPECT_EQ(run.e.prefs().GetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, -1), 2);
+
+  const float middle = static_cast<float>(run.e.screen().width) * 0.5f;
+  EXPECT_GT(ScreenRect(run, "HUD/FishingButton").center().x, middle);
+  run.Click("MatchSettings/Panel/LeftHandedRow/Switch");
+  EXPECT_LT(ScreenRect(run, "HUD/FishingButton").center().x, middle) << "mirrored at once";
+  run.Click("MatchSettings/Panel/LeftHandedRow/Switch");
+  EXPECT_GT(ScreenRect(run, "HUD/FishingButton").center().x, middle) << "and back";
+
+  run.Click("MatchSettings/Panel/Assists/BandRow/Step3");
+  EXPECT_EQ(GameSettings::AssistLevel(run.e.prefs(), GameSettings::Assist::WiderBand), 3);
+  run.Click("MatchSettings/Panel/BackButton");
+  run.Frames(1);
+  EXPECT_FALSE(run.e.Find("MatchSettings/Panel"));
+  EXPECT_TRUE(run.e.Find("HUD/PausePanel")) << "back leads to the pause panel, still paused";
+
+  run.Load("Menu");
+  run.Frames(2);
+  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+  run.Frames(1);
+  auto* menuMusic = run.e.Find("MenuCanvas/SettingsScreen/MusicSettings/VolumeSlider")
+                        ->GetComponent<engine::ui::Slider>();
+  EXPECT_FLOAT_EQ(menuMusic->value(), 2.f);
 }
 
 TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
