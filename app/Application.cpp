@@ -8,6 +8,9 @@
 #include "app/FrontEnd.h"
 #include "app/FrontEndTestScene.h"
 #include "app/audio/WaveFileAudioBackend.h"
+#include "app/platform/CurlFetch.h"
+#include "app/platform/CurlGlobal.h"
+#include "app/platform/SdlUrlOpener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/ReplayFile.h"
@@ -15,6 +18,7 @@
 #include "engine/driver/ReplayRecorder.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/driver/StateReport.h"
+#include "engine/platform/Downloader.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/WallClock.h"
 #include "game/bot/AutoAngler.h"
@@ -22,7 +26,8 @@
 
 namespace app {
 
-Application::Application(const Options& options) : options_(options) {
+Application::Application(const Options& options)
+    : options_(options), curl_(std::make_unique<CurlGlobal>()) {
   if (options.replay) {
     std::ifstream in(*options.replay);
     std::string why;
@@ -70,6 +75,13 @@ Application::Application(const Options& options) : options_(options) {
   if (options.audioOut)
     engine_->System<engine::AudioSystem>().SetBackend(
         std::make_shared<WaveFileAudioBackend>(*options.audioOut, engine_->log()));
+  auto downloads = std::make_shared<engine::ThreadedDownloader>(*engine_, MakeCurlFetch());
+  downloads_ = downloads.get();
+  engine_->SetService<engine::Downloader>(downloads);
+  // Nobody is looking at a headless run: links it opens are recorded, not handed to a browser.
+  if (options.headless)
+    engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
+  else engine_->SetService<engine::UrlOpener>(std::make_shared<SdlUrlOpener>(*engine_));
   scenes::RegisterGameScenes(*engine_);
   // The front end's test card is there only when asked for, so the game's build order and
   // scene count stay the game's own.
@@ -97,6 +109,7 @@ Application::Application(const Options& options) : options_(options) {
 Application::~Application() {
   // The recorder unhooks itself from the engine's input, so it goes first.
   recorder_.reset();
+  if (downloads_) downloads_->Stop();
 }
 
 void Application::BeforeFrame() {
@@ -104,8 +117,6 @@ void Application::BeforeFrame() {
 }
 
 int Application::RunHeadless(std::ostream& out) {
-  // Nobody is looking at a headless run: links it opens are recorded, not handed to a browser.
-  engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
   engine::ScriptDriver driver(*engine_, out);
   driver.beforeFrame = [this] { BeforeFrame(); };
   if (recorder_)
@@ -163,6 +174,8 @@ int Application::RunWindowed(std::ostream& out, std::ostream& err) {
   }
   frontEnd.afterLifecycleEvent = afterLifecycleEvent;
   const int code = frontEnd.Run(out, err);
+  // No download thread may outlive the window: it goes next, and SDL with it.
+  if (downloads_) downloads_->Stop();
   if (code != 0) return code;
   if (player && !player->error().empty()) {
     err << "fishing: " << player->error() << '\n';

@@ -15,6 +15,7 @@
 namespace engine {
 class Engine;
 class ReplayRecorder;
+class ThreadedDownloader;
 struct ReplayFile;
 }  // namespace engine
 namespace bot {
@@ -22,6 +23,8 @@ class AutoAngler;
 }
 
 namespace app {
+
+class CurlGlobal;
 
 class Application {
  public:
@@ -49,7 +52,10 @@ class Application {
 
  private:
   Options options_;
+  // Made before anything else and dropped after the engine (and its download worker) is gone.
+  std::unique_ptr<CurlGlobal> curl_;
   std::unique_ptr<engine::Engine> engine_;
+  engine::ThreadedDownloader* downloads_ = nullptr;   // the engine's
   std::unique_ptr<bot::AutoAngler> bot_;              // only with --autoplay
   std::unique_ptr<std::ofstream> recordFile_;         // only with --record
   std::unique_ptr<engine::ReplayRecorder> recorder_;  // only with --record

@@ -163,6 +163,7 @@ void UiRenderer::TintBeneath(ImDrawList& dl, const Color& veil) {
 float UiRenderer::overlayScale() const { return std::max(0.5f, height_ / 720.f); }
 
 void UiRenderer::BeginFrame(int width, int height, float deltaSeconds) {
+  pictures_.Collect();
   ImGuiIO& io = ImGui::GetIO();
   if (fonts_.needsRebuild()) {
     fonts_.RebuildIfNeeded(*io.Fonts);
@@ -253,6 +254,19 @@ void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, Sel
                            bool selectable) {
   const engine::ui::Image* image = item.image;
   const bool disabled = selectable && state == SelectionState::Disabled;
+  if (image && image->picture && item.vertices.size() >= 4) {
+    if (const std::uint32_t texture = pictures_.TextureOf(image->picture)) {
+      const auto& v = item.vertices;
+      const engine::Color tint = disabled ? Greyed(item.color) : item.color;
+      // Vertices run bottom-left, top-left, top-right, bottom-right; the picture's rows run from
+      // the top.
+      dl.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)),
+                      Im(ToImGui(v[1].position)), Im(ToImGui(v[2].position)),
+                      Im(ToImGui(v[3].position)), Im(ToImGui(v[0].position)), ImVec2(0.f, 0.f),
+                      ImVec2(1.f, 0.f), ImVec2(1.f, 1.f), ImVec2(0.f, 1.f), ToU32(tint));
+      return;
+    }
+  }
   if (image && image->type == engine::ui::Image::Type::Filled &&
       image->fillMethod != engine::ui::Image::FillMethod::Horizontal &&
       image->fillMethod != engine::ui::Image::FillMethod::Vertical) {

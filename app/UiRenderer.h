@@ -17,6 +17,7 @@
 
 #include "app/DrawDataPass.h"
 #include "app/FontAtlas.h"
+#include "app/PictureTextures.h"
 #include "engine/core/Color.h"
 #include "engine/render/RenderScene.h"
 #include "engine/ui/DrawList.h"
@@ -125,6 +126,7 @@ class UiRenderer {
 
   FontAtlas fonts_;
   Cover cover_;
+  PictureTextures pictures_;
   bool contextMade_ = false;
   std::unique_ptr<DrawDataPass> pass_;
   float width_ = 1280, height_ = 720;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libglm-dev libbullet-dev
-  libsdl2-dev libgles-dev libegl-dev libopenal-dev libimgui-dev libstb-dev libfontconfig-dev
+  libsdl2-dev libgles-dev libegl-dev libopenal-dev libimgui-dev libstb-dev libfontconfig-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
   dpkg-dev desktop-file-utils appstream

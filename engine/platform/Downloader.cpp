@@ -2,41 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ChildProcess.h"
+#include "engine/core/StartsWithNoCase.h"
 #include "engine/platform/ServiceOrDesktop.h"
 #include "engine/platform/PlatformPump.h"
 
 namespace engine {
-
-namespace {
-
-constexpr std::size_t kLargestDownload = 16u << 20;  // no list or banner picture comes near it
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  return text;
-}
-
-}  // namespace
 
 Downloader::Downloader(Engine& engine) {
   PlatformPump::Of(engine).Add(life_, [this] { Deliver(); });
 }
 
 Downloader& Downloader::Of(Engine& engine) {
-  return ServiceOrDesktop<Downloader, DesktopDownloader>(engine);
+  return ServiceOrDesktop<Downloader, ThreadedDownloader>(engine);
 }
 
 bool Downloader::IsFetchable(std::string_view url) {
@@ -103,12 +83,17 @@ void Downloader::Deliver() {
 
 // ---------------------------------------------------------------------------------------------
 
-DesktopDownloader::DesktopDownloader(Engine& engine) : DesktopDownloader(engine, {}) {}
+ThreadedDownloader::ThreadedDownloader(Engine& engine) : ThreadedDownloader(engine, {}) {}
 
-DesktopDownloader::DesktopDownloader(Engine& engine, Fetch fetch)
-    : Downloader(engine), fetch_(fetch ? std::move(fetch) : Fetch(&DesktopDownloader::CurlFetch)) {}
+ThreadedDownloader::ThreadedDownloader(Engine& engine, Fetch fetch)
+    : Downloader(engine),
+      fetch_(fetch ? std::move(fetch) : Fetch([](const std::string&, const std::atomic<bool>&) {
+        return Fetched{{}, "downloads are off: no network backend is installed"};
+      })) {}
 
-DesktopDownloader::~DesktopDownloader() {
+ThreadedDownloader::~ThreadedDownloader() { Stop(); }
+
+void ThreadedDownloader::Stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -117,58 +102,25 @@ DesktopDownloader::~DesktopDownloader() {
   if (worker_.joinable()) worker_.join();
 }
 
-std::vector<std::string> DesktopDownloader::CurlArguments(const std::string& url) {
-  // --fail: an error page is a failure, not a list. Redirects are followed, but only to
-  // http(s), like the first request. The URL is one argument, whatever it holds, and one
-  // request: --globoff keeps curl from expanding "{a,b}" or "[1-9]" in it into several.
-  return {"curl",
-          "-sS",
-          "--fail",
-          "--location",
-          "--globoff",
-          "--max-time",
-          "10",
-          "--proto",
-          "=https,http",
-          "--proto-redir",
-          "=https,http",
-          "--max-filesize",
-          std::to_string(kLargestDownload),
-          url};
-}
-
-Downloader::Fetched DesktopDownloader::CurlFetch(const std::string& url,
-                                                 const std::atomic<bool>& cancel) {
-  if (!ChildProcess::IsOnPath("curl"))
-    return Fetched{{}, "curl is not installed (not on PATH), so nothing can be downloaded"};
-  auto out = ChildProcess::Run(CurlArguments(url), &cancel, kLargestDownload);
-  if (out.spawnError != 0)
-    return Fetched{{}, std::string("curl could not start: ") + std::strerror(out.spawnError)};
-  if (out.cancelled) return Fetched{{}, "cancelled"};
-  if (out.truncated) return Fetched{{}, "the download is too large"};
-  if (out.exitCode != 0) {
-    std::string error = Trimmed(std::move(out.err));
-    if (error.empty()) error = "curl failed with exit code " + std::to_string(out.exitCode);
-    return Fetched{{}, std::move(error)};
-  }
-  return Fetched{std::move(out.out), {}};
-}
-
-void DesktopDownloader::Begin(const std::shared_ptr<DownloadRequest>& request) {
+void ThreadedDownloader::Begin(const std::shared_ptr<DownloadRequest>& request) {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) {
+      Complete(request, Fetched{{}, "downloads are stopped"});
+      return;
+    }
     queue_.push_back(request);
     if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   }
   wake_.notify_one();
 }
 
-void DesktopDownloader::WaitIdle() {
+void ThreadedDownloader::WaitIdle() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return (queue_.empty() && !busy_) || stopping_; });
 }
 
-void DesktopDownloader::Work() {
+void ThreadedDownloader::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -99,21 +99,23 @@ class Downloader {
   std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
-// Fetches on a worker thread by running curl (an argument vector, never a shell), when curl is
-// on PATH; without it every download fails with an error saying so. The game never waits:
-// a fetch gives up after 10 seconds.
-class DesktopDownloader : public Downloader {
+// Fetches one request after another on a worker thread with the fetch it is given (the front
+// end gives it the network library's); the game never waits for it. Without a fetch (an engine
+// on its own, as in tests) every download fails, saying that downloads are off.
+class ThreadedDownloader : public Downloader {
  public:
-  // Fetches one URL on the worker thread; cancel is set when the downloader goes away.
+  // Fetches one URL on the worker thread; cancel is set when the downloader goes away, and a
+  // fetch is expected to give up soon after.
   using Fetch = std::function<Fetched(const std::string& url, const std::atomic<bool>& cancel)>;
 
-  explicit DesktopDownloader(Engine& engine);
-  DesktopDownloader(Engine& engine, Fetch fetch);
-  ~DesktopDownloader() override;
+  explicit ThreadedDownloader(Engine& engine);
+  ThreadedDownloader(Engine& engine, Fetch fetch);
+  ~ThreadedDownloader() override;
 
-  // The curl command line for url.
-  static std::vector<std::string> CurlArguments(const std::string& url);
-  static Fetched CurlFetch(const std::string& url, const std::atomic<bool>& cancel);
+  // Cancels the download in flight and joins the worker; whatever is asked afterwards fails.
+  // The end of a run calls it, so that no download thread outlives the window or the network
+  // library; the destructor does the same.
+  void Stop();
 
   // Blocks until the worker has fetched everything asked for so far (the answers still reach
   // the game at the next frame boundary). For tests and orderly shutdown.

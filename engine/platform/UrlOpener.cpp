@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ChildProcess.h"
 #include "engine/platform/ServiceOrDesktop.h"
 
 namespace engine {
@@ -28,18 +25,10 @@ std::string LowerScheme(std::string_view url) {
   return scheme;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
 }  // namespace
 
 UrlOpener& UrlOpener::Of(Engine& engine) {
-  return ServiceOrDesktop<UrlOpener, DesktopUrlOpener>(engine);
+  return ServiceOrDesktop<UrlOpener, FakeUrlOpener>(engine);
 }
 
 bool UrlOpener::IsAllowed(std::string_view url) {
@@ -62,36 +51,6 @@ bool UrlOpener::Open(std::string_view url) {
     return false;
   }
   return Launch(std::string(url));
-}
-
-// ---------------------------------------------------------------------------------------------
-
-DesktopUrlOpener::DesktopUrlOpener(Engine& engine) : DesktopUrlOpener(engine, {}) {}
-
-DesktopUrlOpener::DesktopUrlOpener(Engine& engine, Spawn spawn)
-    : UrlOpener(engine.log()),
-      spawn_(spawn ? std::move(spawn) : Spawn(&ChildProcess::SpawnDetached)) {}
-
-std::string DesktopUrlOpener::ForDesktop(std::string_view url) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kStorePages{{
-      {"market://details", "https://play.google.com/store/apps/details"},
-      {"market://search", "https://play.google.com/store/search"},
-  }};
-  for (const auto& [from, to] : kStorePages)
-    if (StartsWith(url, from)) return std::string(to) + std::string(url.substr(from.size()));
-  return std::string(url);
-}
-
-bool DesktopUrlOpener::Launch(const std::string& url) {
-  const std::string target = ForDesktop(url);
-  const int error = spawn_({"xdg-open", target});
-  if (error != 0) {
-    log().Warning("Could not open \"" + target + "\": xdg-open " +
-                  (error == ENOENT ? std::string("is not installed") : std::strerror(error)));
-    return false;
-  }
-  log().Info("Opened " + target);
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

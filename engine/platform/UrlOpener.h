@@ -36,28 +36,9 @@ class UrlOpener {
   Log& log_;
 };
 
-// Hands the link to the desktop's opener ("xdg-open URL", an argument vector, never a shell).
-// The desktop has no store app, so a market: link opens the store's web page instead.
-class DesktopUrlOpener : public UrlOpener {
- public:
-  // Starts a program from an argument vector without waiting; 0 or an errno value. Tests
-  // pass their own to see the arguments without starting anything.
-  using Spawn = std::function<int(const std::vector<std::string>& argv)>;
-
-  explicit DesktopUrlOpener(Engine& engine);
-  DesktopUrlOpener(Engine& engine, Spawn spawn);
-
-  // The link as a desktop browser understands it.
-  static std::string ForDesktop(std::string_view url);
-
- protected:
-  bool Launch(const std::string& url) override;
-
- private:
-  Spawn spawn_;
-};
-
-// For tests: keeps the links it was asked to open (refused ones are refused as on the desktop).
+// Keeps the links it was asked to open instead of opening them (refused ones are refused all
+// the same): for tests, headless runs and an engine without a front end, where nobody would
+// see a browser open. The front end installs the desktop's opener.
 class FakeUrlOpener : public UrlOpener {
  public:
   explicit FakeUrlOpener(Engine& engine);

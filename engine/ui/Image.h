@@ -2,9 +2,11 @@
 // A UI image: a named sprite (or a plain colour when the name is empty) over its rect. Hide it
 // with SetEnabled(false); filled images show a part of themselves (bars, timers).
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Picture.h"
 
 namespace engine::ui {
 
@@ -13,7 +15,9 @@ class Image : public Graphic {
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-  std::string sprite;                             // ""         resource name; "" is a flat colour
+  std::string sprite;  // ""         resource name; "" is a flat colour
+  std::shared_ptr<const Picture>
+      picture;  // empty      a decoded picture, drawn over the rect instead of the sprite
   Type type = Type::Simple;                       // Simple
   FillMethod fillMethod = FillMethod::Radial360;  // Radial360
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right,

@@ -11,12 +11,15 @@
 #include "game/ads/PublisherConfig.h"
 #include "game/menu/MenuPanels.h"
 #include "game/publisher/CleanPackageData.h"
+#include "game/publisher/CrossPromoBanner.h"
 #include "game/publisher/EmailManager.h"
 #include "game/publisher/MoreGameManager.h"
 #include "game/publisher/NativeTestManager.h"
 #include "game/publisher/PolicyManager.h"
 #include "game/publisher/PopOutController.h"
 #include "game/publisher/Vesta_CanvasController.h"
+#include "game/publisher/TarnSocialButtons.h"
+#include "game/publisher/URLButton.h"
 #include "game/publisher/Vesta_PausePanelManager.h"
 #include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LocalizationService.h"
@@ -70,6 +73,57 @@ void BuildServiceScreen(UiBuilder& ui, MenuSceneParts& menu, const PublisherConf
             palette::kButtonWarm, "serviceLogOut", 30)
       ->gameObject()
       ->AddComponent<CleanPackageData>();
+  // The stores and the social networks: links out of the game.
+  engine::GameObject* links = Column(ui, screen, "Links", {240.f, -120.f}, 400.f);
+  auto* store = links->AddComponent<URLButton>();
+  store->bundle = config.applicationIdentifier;
+  store->accounts = config.storePublisherAccounts;
+  ui.Button("RateUsButton", links, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButtonGo,
+            "rateUs", 30)
+      ->onClick.Connect(store, &URLButton::RateUs);
+  ui.Button("FreeGamesButton", links, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButton,
+            "freeGames", 30)
+      ->onClick.Connect(store, &URLButton::FreeGamesBtn);
+  auto* social = links->AddComponent<Tarn::Utilites::TarnSocialButtons>();
+  social->bundle = config.applicationIdentifier;
+  social->ANDROID_URL_CONSTANT_PART = config.androidStorePage;
+  social->IOS_URL_CONSTANT_PART = config.iosStorePage;
+  social->firstShareEndpoint = config.firstShareEndpoint;
+  social->secondShareEndpoint = config.secondShareEndpoint;
+  social->privacyPolicies = config.privacyPolicies;
+  social->title = "Fishing";
+  social->facebookButton = ui.Button("FacebookButton", links, a::kTopLeft, {0.f, 0.f},
+                                     kServiceButton, palette::kButton, "shareFirst", 30);
+  social->vkButton = ui.Button("VkButton", links, a::kTopLeft, {0.f, 0.f}, kServiceButton,
+                               palette::kButton, "shareSecond", 30);
+  social->privacyButton = ui.Button("PrivacyButton", links, a::kTopLeft, {0.f, 0.f}, kServiceButton,
+                                    palette::kButton, "privacyShort", 30);
+}
+
+// The cross-promotion banner on the main screen's right: hidden until a game and its picture
+// have both arrived.
+void BuildCrossPromotion(UiBuilder& ui, MenuSceneParts& menu, const PublisherConfig& config) {
+  engine::GameObject* frame =
+      ui.Rect("CrossPromoCanvas", menu.mainScreen, a::kRight, {-64.f, -20.f}, {280.f, 250.f});
+  ui.Image("Back", frame, a::kCenter, {0.f, 0.f}, {280.f, 250.f}, palette::kPanel)->sprite =
+      "panel";
+  ui.Label("Caption", frame, "crossPromoCaption", a::kTop, {0.f, -6.f}, {270.f, 40.f}, 22,
+           TextAnchor::MiddleCenter, palette::kTextGold);
+  engine::ui::Button* press = ui.Button("CrossPromoBanner", frame, a::kBottom, {0.f, 12.f},
+                                        {256.f, 192.f}, palette::kText, "", 20);
+  auto* picture = press->gameObject()->GetComponent<engine::ui::Image>();
+  picture->sprite.clear();
+  frame->SetActive(false);
+
+  auto* banner = menu.mainScreen->AddComponent<CrossPromoBanner>();
+  banner->showOnStart = true;
+  banner->delay = 1.f;
+  banner->removeThisApp = true;
+  banner->bannerServerURL = config.bannerServerURL;
+  banner->applicationIdentifier = config.applicationIdentifier;
+  banner->uiBannerImg = picture;
+  banner->bannerCanvas = frame;
+  press->onClick.Connect(banner, &CrossPromoBanner::BtnBanner);
 }
 
 // Development builds: a tab on the right edge slides out the publisher's test buttons.
@@ -118,6 +172,7 @@ void BuildPublisherPanels(UiBuilder& ui, MenuSceneParts& menu) {
   engine::Engine& e = menu.canvas->engine();
   const PublisherConfig config = PublisherConfig::Load(e);
   BuildServiceScreen(ui, menu, config);
+  BuildCrossPromotion(ui, menu, config);
   if (e.isDevelopmentBuild()) BuildTestPanel(ui, menu);
 }
 

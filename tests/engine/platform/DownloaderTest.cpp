@@ -14,14 +14,14 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Downloader.h"
 
-using engine::DesktopDownloader;
 using engine::Downloader;
 using engine::DownloadRequest;
 using engine::Engine;
 using engine::FakeDownloader;
+using engine::ThreadedDownloader;
 
-// No test here reaches the network: the fake answers from its table and the desktop one is
-// given its own fetch, or a PATH on which there is no curl.
+// No test here reaches the network: the fake answers from its table and the threaded one is
+// given its own fetch.
 
 TEST(FakeDownloader, AnswersArriveAtTheNextFrameNotInsideTheCall) {
   Engine e;
@@ -75,11 +75,11 @@ TEST(Downloader, LinksOtherThanHttpAreNeverFetched) {
   EXPECT_TRUE(downloads.requested().empty());
 }
 
-TEST(DesktopDownloader, FetchesOnAWorkerAndDeliversOnTheMainThread) {
+TEST(ThreadedDownloader, FetchesOnAWorkerAndDeliversOnTheMainThread) {
   Engine e;
   std::atomic<int> fetchedOffMain = 0;
   const auto main = std::this_thread::get_id();
-  DesktopDownloader downloads(e, [&](const std::string& url, const std::atomic<bool>&) {
+  ThreadedDownloader downloads(e, [&](const std::string& url, const std::atomic<bool>&) {
     if (std::this_thread::get_id() != main) ++fetchedOffMain;
     if (url.ends_with("fail")) return Downloader::Fetched{{}, "curl: (6) Could not resolve host"};
     return Downloader::Fetched{"body of " + url, {}};
@@ -103,12 +103,12 @@ TEST(DesktopDownloader, FetchesOnAWorkerAndDeliversOnTheMainThread) {
   EXPECT_EQ(second->error(), "curl: (6) Could not resolve host");
 }
 
-TEST(DesktopDownloader, GoingAwayStopsAFetchInFlight) {
+TEST(ThreadedDownloader, GoingAwayStopsAFetchInFlight) {
   Engine e;
   std::atomic<bool> started = false;
   std::atomic<bool> sawCancel = false;
   {
-    DesktopDownloader downloads(e, [&](const std::string&, const std::atomic<bool>& cancel) {
+    ThreadedDownloader downloads(e, [&](const std::string&, const std::atomic<bool>& cancel) {
       started = true;
       while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       sawCancel = true;
@@ -121,34 +121,19 @@ TEST(DesktopDownloader, GoingAwayStopsAFetchInFlight) {
   e.Step(1.0 / 60);  // and nothing is delivered by a downloader that is gone
 }
 
-TEST(DesktopDownloader, CurlRunsWithAnArgumentVectorLimitedToHttp) {
-  const std::string url = "https://promo.example/list?company=studio&platform=android;id";
-  const auto args = DesktopDownloader::CurlArguments(url);
-  ASSERT_FALSE(args.empty());
-  EXPECT_EQ(args.front(), "curl");
-  EXPECT_EQ(args.back(), url);
-  auto after = [&](const std::string& option) {
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-      if (args[i] == option) return args[i + 1];
-    return std::string("<missing>");
-  };
-  EXPECT_EQ(after("--proto"), "=https,http");
-  EXPECT_EQ(after("--proto-redir"), "=https,http");
-  EXPECT_EQ(after("--max-time"), "10");
-  EXPECT_NE(std::find(args.begin(), args.end(), "--fail"), args.end());
-  // Brackets and braces in a listed URL are characters, not ranges of several requests.
-  EXPECT_NE(std::find(args.begin(), args.end(), "--globoff"), args.end());
-}
-
-TEST(DesktopDownloader, WithoutCurlADownloadFailsCleanly) {
-  const char* saved = getenv("PATH");
-  const std::string path = saved ? saved : "";
-  const auto empty = std::filesystem::temp_directory_path() / "fishing-no-curl";
-  std::filesystem::create_directories(empty);
-  setenv("PATH", empty.c_str(), 1);
-  const std::atomic<bool> cancel = false;
-  const auto fetched = DesktopDownloader::CurlFetch("https://promo.example/list", cancel);
-  setenv("PATH", path.c_str(), 1);
-  EXPECT_TRUE(fetched.body.empty());
-  EXPECT_NE(fetched.error.find("curl is not installed"), std::string::npos) << fetched.error;
+TEST(ThreadedDownloader, StoppedItJoinsItsWorkerAndFailsWhatIsAskedLater) {
+  Engine e;
+  std::atomic<bool> started = false;
+  ThreadedDownloader downloads(e, [&](const std::string&, const std::atomic<bool>& cancel) {
+    started = true;
+    while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Downloader::Fetched{{}, "cancelled"};
+  });
+  auto inFlight = downloads.GetText("https://slow.example/");
+  while (!started) std::this_thread::yield();
+  downloads.Stop();  // must not hang
+  auto late = downloads.GetText("https://late.example/");
+  e.Step(1.0 / 60);
+  EXPECT_EQ(inFlight->error(), "cancelled");
+  EXPECT_EQ(late->error(), "downloads are stopped");
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,25 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/UrlOpener.h"
 
-using engine::DesktopUrlOpener;
 using engine::Engine;
 using engine::LogLevel;
 using engine::UrlOpener;
-
-namespace {
-
-struct SpawnRecorder {
-  std::vector<std::vector<std::string>> runs;
-  int result = 0;
-  DesktopUrlOpener::Spawn Spawn() {
-    return [this](const std::vector<std::string>& argv) {
-      runs.push_back(argv);
-      return result;
-    };
-  }
-};
-
-}  // namespace
 
 TEST(UrlOpener, OnlyTheGamesKindsOfLinkAreOpened) {
   struct Case {
@@ -54,44 +37,11 @@ TEST(UrlOpener, OnlyTheGamesKindsOfLinkAreOpened) {
     Engine e;
     auto cap = std::make_shared<engine::CaptureLogSink>();
     e.log().AddSink(cap);
-    SpawnRecorder spawn;
-    DesktopUrlOpener opener(e, spawn.Spawn());
+    engine::FakeUrlOpener opener(e);
     EXPECT_EQ(opener.Open(c.url), c.allowed) << c.url;
-    EXPECT_EQ(spawn.runs.size(), c.allowed ? 1u : 0u) << c.url;
+    EXPECT_EQ(opener.opened().size(), c.allowed ? 1u : 0u) << c.url;
     EXPECT_EQ(cap->Contains(LogLevel::Warning, "Refused to open"), !c.allowed) << c.url;
   }
-}
-
-TEST(DesktopUrlOpener, TheLinkIsOneArgumentOfXdgOpenNeverAShellLine) {
-  Engine e;
-  SpawnRecorder spawn;
-  DesktopUrlOpener opener(e, spawn.Spawn());
-  const std::string hostile = "https://example.com/share.php?url=x;rm -rf ~&title=$(id)`id`'\"|";
-  ASSERT_TRUE(opener.Open(hostile));
-  ASSERT_EQ(spawn.runs.size(), 1u);
-  EXPECT_EQ(spawn.runs[0], (std::vector<std::string>{"xdg-open", hostile}));
-}
-
-TEST(DesktopUrlOpener, StoreLinksOpenTheStoresWebPage) {
-  Engine e;
-  SpawnRecorder spawn;
-  DesktopUrlOpener opener(e, spawn.Spawn());
-  opener.Open("market://details?id=com.studio.fishing");
-  opener.Open("market://search?q=pub:Studio+Games");
-  ASSERT_EQ(spawn.runs.size(), 2u);
-  EXPECT_EQ(spawn.runs[0][1], "https://play.google.com/store/apps/details?id=com.studio.fishing");
-  EXPECT_EQ(spawn.runs[1][1], "https://play.google.com/store/search?q=pub:Studio+Games");
-}
-
-TEST(DesktopUrlOpener, AMissingOpenerIsAWarningNotASuccess) {
-  Engine e;
-  auto cap = std::make_shared<engine::CaptureLogSink>();
-  e.log().AddSink(cap);
-  SpawnRecorder spawn;
-  spawn.result = ENOENT;
-  DesktopUrlOpener opener(e, spawn.Spawn());
-  EXPECT_FALSE(opener.Open("https://example.com"));
-  EXPECT_TRUE(cap->Contains(LogLevel::Warning, "xdg-open is not installed"));
 }
 
 TEST(FakeUrlOpener, KeepsWhatItOpensAndRefusesLikeTheDesktop) {
