@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LiveInstance.h"
@@ -18,6 +19,15 @@ namespace scenes {
 
 namespace {
 
+// Keeps a bottom-anchored strip as wide as the screen less a margin on each side, so a tall
+// phone screen gets the whole line inside it instead of a 1280-wide line cut at both edges.
+void SpanTheWidth(engine::GameObject& object, float margin) {
+  auto& rect = engine::ui::RectTransform::Of(object);
+  rect.anchorMin.x = 0.f;
+  rect.anchorMax.x = 1.f;
+  rect.sizeDelta.x = -2.f * margin;
+}
+
 void BuildBootCanvas(engine::Engine& e) {
   namespace a = anchors;
   using engine::ui::TextAnchor;
@@ -26,17 +36,24 @@ void BuildBootCanvas(engine::Engine& e) {
 
   engine::GameObject* home = ui.Stretch("HomePanel", canvas);
   ui.Blocker("Background", home, {0.06f, 0.22f, 0.36f, 1.f});
-  ui.Image("Water", home, a::kBottom, {0.f, 0.f}, {1280.f, 180.f}, {0.08f, 0.36f, 0.52f, 1.f});
+  SpanTheWidth(
+      *ui.Image("Water", home, a::kBottom, {0.f, 0.f}, {1280.f, 180.f}, {0.08f, 0.36f, 0.52f, 1.f})
+           ->gameObject(),
+      0.f);
   // The game's name, the same in every language.
-  engine::ui::Text* title = ui.Text("Title", home, a::kTop, {0.f, -110.f}, {900.f, 150.f}, 120,
+  engine::ui::Text* title = ui.Text("Title", home, a::kTop, {0.f, -80.f}, {900.f, 150.f}, 120,
                                     TextAnchor::MiddleCenter, palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
-  engine::ui::Button* start = ui.Button("StartButton", home, a::kCenter, {0.f, -10.f},
+  // Start and the music row stand well clear of the water strip (180 high) on a wide screen.
+  engine::ui::Button* start = ui.Button("StartButton", home, a::kCenter, {0.f, 30.f},
                                         {380.f, 110.f}, palette::kButtonGo, "bootStart", 46);
-  BuildMusicSettings(ui, home, {0.f, -120.f});
-  ui.Label("Notice", home, "bootNotice", a::kBottom, {0.f, 40.f}, {1100.f, 60.f}, 24,
-           TextAnchor::MiddleCenter, {0.85f, 0.92f, 1.f, 1.f});
+  BuildMusicSettings(ui, home, {0.f, -75.f});
+  // Two lines' room: the Russian notice needs both on a phone held upright.
+  engine::ui::Text* notice =
+      ui.Label("Notice", home, "bootNotice", a::kBottom, {0.f, 45.f}, {1100.f, 90.f}, 24,
+               TextAnchor::MiddleCenter, {0.85f, 0.92f, 1.f, 1.f});
+  SpanTheWidth(*notice->gameObject(), 40.f);
 
   engine::GameObject* loading = ui.Stretch("LoadingPanel", canvas);
   ui.Blocker("Background", loading, {0.06f, 0.16f, 0.26f, 1.f});

@@ -66,10 +66,11 @@ void CreatePausePanels(engine::Engine& e) {
   // The health reminder: a box in the middle, the game still visible around it.
   engine::GameObject* tip = ui.Stretch("TipPanel", root);
   ui.Blocker("Dim", tip, palette::kDim);
-  ui.Image("Box", tip, anchors::kCenter, {0.f, 0.f}, {800.f, 600.f}, palette::kPanelSolid)->sprite =
+  // Narrow enough for a phone held upright (720 units across), with a margin on each side.
+  ui.Image("Box", tip, anchors::kCenter, {0.f, 0.f}, {640.f, 560.f}, palette::kPanelSolid)->sprite =
       "panel";
   engine::ui::Text* tipText =
-      ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 60.f}, {600.f, 300.f}, 45);
+      ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 50.f}, {560.f, 320.f}, 40);
   engine::ui::Button* tipButton =
       ui.Button("Vesta_TipButton", tip, anchors::kBottom, {0.f, 63.f + 37.5f + 60.f}, {225.f, 75.f},
                 palette::kButton, "tipOk", 36);
@@ -115,20 +116,23 @@ void CreatePublisherObjects(engine::Engine& e) {
 engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent,
                                        glm::vec2 offset) {
   engine::GameObject* block =
-      ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {520.f, 70.f});
+      ui.Rect("MusicSettings", parent, anchors::kCenter, offset, {kMusicRowWidth, 70.f});
   // The switch: a box that shows a check mark while the music is on.
   engine::ui::Toggle* toggle =
       ui.CheckBox("Vesta_MusicToggle", block, anchors::kLeft, {0.f, 0.f}, 56.f, 34.f);
-  ui.Label("Caption", block, "musicTitle", anchors::kLeft, {70.f, 0.f}, {150.f, 56.f}, 30,
+  ui.Label("Caption", block, "musicTitle", anchors::kLeft, {70.f, 0.f}, {170.f, 56.f}, 30,
            engine::ui::TextAnchor::MiddleLeft);
   const UiBuilder::Bar bar =
-      ui.ValueBar("VolumeSlider", block, anchors::kLeft, {220.f, 0.f}, {170.f, 26.f}, false,
+      ui.ValueBar("VolumeSlider", block, anchors::kLeft, {240.f, 0.f}, {165.f, 26.f}, false,
                   {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
   bar.slider->interactable = true;
   bar.background->raycastTarget = true;
   bar.slider->SetWholeNumbers(true);
+  // One line in every language ("Громкость: 10" is the longest): a wrapped value would stand
+  // half above the row.
   engine::ui::Text* value = ui.Text("VolumeValue", block, anchors::kRight, {0.f, 0.f},
-                                    {120.f, 56.f}, 26, engine::ui::TextAnchor::MiddleRight);
+                                    {160.f, 56.f}, 26, engine::ui::TextAnchor::MiddleLeft);
+  value->horizontalOverflow = engine::ui::HorizontalWrapMode::Overflow;
   auto* settings = block->AddComponent<Vesta_MusicSetting>();
   settings->_BGMController = toggle;
   settings->_volumeSlider = bar.slider;

@@ -19,7 +19,9 @@ class UiBuilder;
 
 void CreatePublisherObjects(engine::Engine& engine);
 
-// The music switch and volume slider (a Vesta_MusicSetting) centred at offset in parent.
+// The music switch and volume slider (a Vesta_MusicSetting) centred at offset in parent; the
+// row is kMusicRowWidth across.
+inline constexpr float kMusicRowWidth = 580.f;
 engine::GameObject* BuildMusicSettings(UiBuilder& ui, engine::GameObject* parent, glm::vec2 offset);
 
 // Sort order of the publisher's overlays: above every scene's own UI.

@@ -114,7 +114,7 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
   });
 
   // The music keeps its own switch and volume, with the boot screen's keys.
-  BuildMusicSettings(ui, parent, {kLeftColumn - (kColumnWidth - 520.f) / 2.f, 120.f});
+  BuildMusicSettings(ui, parent, {kLeftColumn - (kColumnWidth - kMusicRowWidth) / 2.f, 120.f});
 
   engine::GameObject* language =
       Row(ui, parent, "LanguageRow", kLeftColumn, 40.f, "settingsLanguage");
