@@ -13,7 +13,10 @@
 #include "game/menu/MenuController.h"
 #include "game/match/controller/PoppupController.h"
 #include "game/menu/MenuPanels.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/profile/PlayerData.h"
+#include "game/publisher/Vesta_CanvasController.h"
+#include "game/rewards/DailyRewardScript.h"
 #include "scenes/AchievementTracking.h"
 #include "scenes/MessageBox.h"
 #include "scenes/ProfileObjects.h"
@@ -89,6 +92,29 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   controller->EarnButtons.push_back(earn);
 }
 
+// The publisher's welcome, a new profile's greeting and the day's reward each open alone, in
+// that order: laid over each other, the translucent boxes mixed their texts.
+void BuildOpeningOrder(MenuSceneParts& menu) {
+  engine::Engine& e = menu.canvas->engine();
+  menu.controller->isPublisherPanelUp = [&e] {
+    const Vesta_CanvasController* boot =
+        Tarn::Utils::LiveInstance(Vesta_CanvasController::instance, e);
+    if (!boot) return false;
+    for (const engine::Ref<engine::GameObject>* panel :
+         {&boot->HomePanel, &boot->LoadingPanel, &boot->PausePanel})
+      if (panel->get() && panel->get()->activeInHierarchy()) return true;
+    return false;
+  };
+  auto* daily = e.FindObjectOfType<Tarn::Plugins::DailyReward::DailyRewardScript>();
+  if (!daily || !daily->showAtStart) return;
+  daily->showAtStart = false;
+  menu.controller->openingDelay = daily->showDelay;
+  menu.controller->afterOpening =
+      [ref = engine::Ref<Tarn::Plugins::DailyReward::DailyRewardScript>(daily)] {
+        if (auto* d = ref.get()) d->CheckAndShow();
+      };
+}
+
 }  // namespace
 
 engine::ui::Button* AddSideBarButton(UiBuilder& ui, MenuSceneParts& menu, std::string name,
@@ -158,6 +184,7 @@ void BuildMenuScene(engine::Scene& scene) {
   BuildSettingsScreen(ui, menu);
   BuildRewardPanels(ui, menu);
   BuildPublisherPanels(ui, menu);
+  BuildOpeningOrder(menu);
 
   // Over every screen: the money, then the message box.
   engine::ui::Image* purseFrame =

@@ -74,11 +74,31 @@ void MenuController::Start() {
   }
   UpdateMoneyText();
   incentivizedRoutine_ = StartCoroutine(CheckIncentivized());
+  std::string greeting;
   if (PlayerData* p = Profile(); p && p->firstRun) {
     // Greeted once, in the first menu of a new profile.
     p->firstRun = false;
-    ShowMessage(Localized("firstRunGame"));
+    greeting = Localized("firstRunGame");
   }
+  StartCoroutine(OpenInTurn(std::move(greeting)));
+}
+
+engine::Routine MenuController::OpenInTurn(std::string greeting) {
+  auto panelUp = [this] { return isPublisherPanelUp && isPublisherPanelUp(); };
+  auto boxUp = [this] {
+    PoppupController* holder = poppupController.get();
+    Poppup* box = holder ? holder->poppup.get() : nullptr;
+    return box && box->isShown();
+  };
+  // Frames, not game time: the boxes stop the game clock while they are up.
+  while (panelUp()) co_await engine::NextFrame{};
+  if (!greeting.empty()) ShowMessage(greeting);
+  while (panelUp() || boxUp()) co_await engine::NextFrame{};
+  // A moment of the menu on its own before the next thing opens; a notice that took the box
+  // meanwhile is read first.
+  co_await engine::WaitForSeconds{openingDelay};
+  while (panelUp() || boxUp()) co_await engine::NextFrame{};
+  if (afterOpening) afterOpening();
 }
 
 void MenuController::Update() {

@@ -7,6 +7,7 @@
 // Other parts of the menu reach it through `instance`; a destroyed menu reads as absent, so
 // test it with LiveInstance before use.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ class MenuController : public engine::Component {
   void AddCoin();
   engine::Routine CheckIncentivized();
 
+  // The boxes a menu opens with come one at a time, none under another: the publisher's
+  // welcome first (up while isPublisherPanelUp says so), then a new profile's greeting, then,
+  // openingDelay seconds of play after the boxes are closed, afterOpening (the day's reward,
+  // which the scene hands here).
+  engine::Routine OpenInTurn(std::string greeting);
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -84,8 +91,11 @@ class MenuController : public engine::Component {
   std::vector<std::string> locationSprites;
   std::vector<engine::Color> locationTints;
   glm::vec3 startTouchPosition{0.f};
-  int shopItemId = -1;    // the switch button's position, 0 and 1 in turn
-  bool isItFirst = true;  // the first switch press only arms it
+  std::function<bool()> isPublisherPanelUp;
+  std::function<void()> afterOpening;
+  float openingDelay = 1.f;  // game seconds
+  int shopItemId = -1;       // the switch button's position, 0 and 1 in turn
+  bool isItFirst = true;     // the first switch press only arms it
 
  private:
   PlayerData* Profile() const;

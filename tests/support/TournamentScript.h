@@ -13,6 +13,7 @@ inline constexpr const char* kIntoTheFirstTournament =
     "click Vesta_Canvas/HomePanel/StartButton\n"
     "wait 5\n"
     "click MenuCanvas/MessageBox/OkButton\n"
+    "wait 1.1\n"  // the boxes open one at a time, the next a second after
     "click MenuCanvas/DailyRewardPanel/CollectButton\n"  // a new player's first day
     "click MenuCanvas/MainScreen/TournamentButton\n"
     "click MenuCanvas/MessageBox/OkButton\n"

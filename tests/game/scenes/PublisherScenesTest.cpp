@@ -119,8 +119,17 @@ TEST(BootScene, TheStartButtonLoadsTheMenuBehindALoadingPanelOfAtLeastTwoRealSec
   EXPECT_EQ(MethodsSince(run.e, before), (std::vector<std::string>{"ShowOPPO", "ShowVIVO"}));
   EXPECT_EQ(run.e.clock().timeScale(), 0.f);
   run.Seconds(2.1);
+  // One box at a time: the menu's welcome of a new profile, then the day's reward, each only
+  // once the one before is closed.
+  EXPECT_FALSE(Shown(run.e, "MenuCanvas/MessageBox"));
+  EXPECT_FALSE(Shown(run.e, "MenuCanvas/DailyRewardPanel"));
   run.Click("Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton");
-  run.Click("MenuCanvas/MessageBox/OkButton");  // the menu's welcome of a new profile
+  run.Frames(1);
+  run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Seconds(0.5);
+  EXPECT_FALSE(Shown(run.e, "MenuCanvas/DailyRewardPanel"));
+  run.Seconds(0.6);
+  run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
   run.Click("MenuCanvas/MainScreen/TournamentButton");
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
