@@ -375,10 +375,11 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   auto* cardInfo = card->AddComponent<FishInfoController>();
   cardInfo->fishNameText = ui.Text("Name", card, a::kTop, {0.f, -8.f}, {320.f, 50.f}, 36,
                                    TextAnchor::MiddleCenter, palette::kTextGold);
-  ui.Label("WeightLabel", card, "fishCardWeight", a::kBottomLeft, {14.f, 20.f}, {170.f, 60.f}, 24,
+  // The weight carries its unit ("12.3 фнт"): the label gives it the room.
+  ui.Label("WeightLabel", card, "fishCardWeight", a::kBottomLeft, {14.f, 20.f}, {110.f, 60.f}, 24,
            TextAnchor::MiddleLeft);
-  cardInfo->fishWeightText = ui.Text("Weight", card, a::kBottomRight, {-14.f, 20.f}, {150.f, 60.f},
-                                     44, TextAnchor::MiddleRight);
+  cardInfo->fishWeightText = ui.Text("Weight", card, a::kBottomRight, {-14.f, 20.f}, {200.f, 60.f},
+                                     40, TextAnchor::MiddleRight);
   hud.fishCard = cardInfo;
   Hide(card);
 

@@ -1,16 +1,26 @@
 #include "game/match/hud/FishInfoController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Format.h"
+#include "game/foundation/LocalizationService.h"
+#include "game/foundation/WeightFormat.h"
 #include "engine/ui/Text.h"
 
+void FishInfoController::Awake() {
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] { ShowWeight(); });
+}
+
 void FishInfoController::SetFishInfo(std::string name, float weight) {
-  // The card has room for about five characters: longer weights keep their first four, so
-  // 12.3456 reads 12.3 and 123.4567 reads "123.".
-  std::string w = engine::NumberText(weight);
-  if (w.size() > 5) w.resize(4);
   if (auto* label = fishNameText.get()) label->SetText(std::move(name));
-  if (auto* label = fishWeightText.get()) label->SetText(std::move(w));
+  weight_ = weight;
+  shown_ = true;
+  ShowWeight();
+}
+
+void FishInfoController::ShowWeight() {
+  if (auto* label = fishWeightText.get(); label && shown_)
+    label->SetText(WeightFormat::Text(weight_));
 }
 
 void FishInfoController::ShowInfo(float duration) {

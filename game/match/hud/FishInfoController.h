@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -13,10 +14,19 @@ class Text;
 
 class FishInfoController : public engine::Component {
  public:
+  void Awake() override;
+
   void SetFishInfo(std::string name, float weight);
   void ShowInfo(float duration);
   engine::Routine WaitToClose(float dur);
 
   engine::Ref<engine::ui::Text> fishNameText;
   engine::Ref<engine::ui::Text> fishWeightText;
+
+ private:
+  // The weight's unit is a word of the player's language: written again when it changes.
+  void ShowWeight();
+  float weight_ = 0.f;
+  bool shown_ = false;
+  engine::ScopedConnection languageChanged_;
 };

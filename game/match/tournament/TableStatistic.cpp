@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
+#include "game/foundation/WeightFormat.h"
 #include "game/match/catalog/FishData.h"
 
 namespace {
@@ -24,6 +25,13 @@ std::string PercentText(float chance) {
 }  // namespace
 
 void TableStatistic::Start() {
+  ShowNamesAndWeights();
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] { ShowNamesAndWeights(); });
+}
+
+void TableStatistic::ShowNamesAndWeights() {
   FishData* data = Tarn::Utils::LiveInstance(FishData::instance, engine());
   if (!data) {
     engine().log().Warning("TableStatistic: no fish catalog for the weights");
@@ -32,7 +40,7 @@ void TableStatistic::Start() {
   const std::size_t count = std::min(WeightsText.size(), data->Fishes.size());
   for (std::size_t i = 0; i < count; ++i)
     if (engine::ui::Text* text = WeightsText[i].get())
-      text->SetText(engine::NumberText(data->Fishes[i].maxWeight) + " lbs");
+      text->SetText(WeightFormat::Text(data->Fishes[i].maxWeight));
   const std::size_t named = std::min(NamesText.size(), data->Fishes.size());
   for (std::size_t i = 0; i < named; ++i)
     if (engine::ui::Text* text = NamesText[i].get())

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,4 +22,9 @@ class TableStatistic : public engine::Component {
   std::vector<engine::Ref<engine::ui::Text>> WeightsText;
   // Optional: the fish's names in the player's language, filled at start like the weights.
   std::vector<engine::Ref<engine::ui::Text>> NamesText;
+
+ private:
+  // Names and weights are written in the player's language, and again when it changes.
+  void ShowNamesAndWeights();
+  engine::ScopedConnection languageChanged_;
 };

@@ -139,7 +139,7 @@ TEST(SellFishPoppup, AFishOutsideTheCatalogOffersNothing) {
   }
 }
 
-TEST(FishInfoController, WeightTextKeepsFiveCharacters) {
+TEST(FishInfoController, TheWeightReadsAsTheScoreTableWritesIt) {
   struct Case {
     float weight;
     const char* text;
@@ -148,8 +148,7 @@ TEST(FishInfoController, WeightTextKeepsFiveCharacters) {
   auto* card = e.CreateGameObject("FishInfo")->AddComponent<FishInfoController>();
   card->fishNameText = e.CreateGameObject("Name")->AddComponent<engine::ui::Text>();
   card->fishWeightText = e.CreateGameObject("Weight")->AddComponent<engine::ui::Text>();
-  for (Case c : {Case{12.3456f, "12.3"}, Case{10.25f, "10.25"}, Case{123.4567f, "123."},
-                 Case{7.f, "7"}, Case{0.5f, "0.5"}}) {
+  for (Case c : {Case{12.3456f, "12.3 lb"}, Case{10.25f, "10.25 lb"}, Case{7.f, "7 lb"}}) {
     card->SetFishInfo("Ruffe", c.weight);
     EXPECT_EQ(card->fishWeightText->text(), c.text) << c.weight;
   }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/Format.h"
+#include "game/foundation/WeightFormat.h"
 #include "game/match/catalog/FishData.h"
 #include "tests/game/tournament/TableFixture.h"
 
@@ -19,10 +19,9 @@ TEST(TableStatistic, ShowsMaxWeightsAndChancesWithinItsColumns) {
   }
   stats->ChancesText.pop_back();  // a column one short
   e.Step(1.0 / 60);
-  EXPECT_EQ(stats->WeightsText[0]->text(),
-            engine::NumberText(catalog->Fishes[0].maxWeight) + " lbs");
-  EXPECT_EQ(stats->WeightsText[2]->text(),
-            engine::NumberText(catalog->Fishes[2].maxWeight) + " lbs");
+  // In the one form every weight takes.
+  EXPECT_EQ(stats->WeightsText[0]->text(), WeightFormat::Text(catalog->Fishes[0].maxWeight));
+  EXPECT_EQ(stats->WeightsText[2]->text(), WeightFormat::Text(catalog->Fishes[2].maxWeight));
 
   stats->SetChances({0.5f, 0.35f, 0.1f, 1.f});
   EXPECT_EQ(stats->ChancesText[0]->text(), "50%");
