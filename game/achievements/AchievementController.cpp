@@ -33,7 +33,16 @@ void AchievementController::Start() {
   for (auto& a : achievementsData->achievements)
     if (a) a->Completed.Connect(this, &AchievementController::AchievementController_Completed);
   tracking_ = true;
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] { ShowBannerTexts(); });
 }
+
+std::string AchievementController::Notice::Title() const {
+  return titleKey.empty() ? title : Localized(titleKey);
+}
+
+std::string AchievementController::Notice::Line() const { return Localized(lineKey); }
 
 void AchievementController::OnDisable() {
   if (!tracking_ || !achievementsData) return;
@@ -45,19 +54,31 @@ void AchievementController::OnDisable() {
 
 void AchievementController::AchievementController_Completed(Achievement& achievement) {
   // The notice names the achievement as the list does: by its title in the player's language.
-  ShowAchievement("", Localized(achievement.localizationKeyName));
+  Notice notice;
+  notice.titleKey = achievement.localizationKeyName;
+  engine().log().Info("Achievement notice: " + notice.Title());
+  pending_.push_back(std::move(notice));
 }
 
 void AchievementController::ShowAchievement(const std::string&, const std::string& name) {
   engine().log().Info("Achievement notice: " + name);
-  pending_.push_back({name, Localized("getAchiv")});
+  Notice notice;
+  notice.title = name;
+  pending_.push_back(std::move(notice));
 }
 
 void AchievementController::ShowOnBanner(const Notice& notice) {
-  if (auto* t = noticeTitle.get()) t->SetText(notice.title);
-  if (auto* t = noticeText.get()) t->SetText(notice.line);
+  onBanner_ = notice;
+  ShowBannerTexts();
   noticeBanner->SetActive(true);
   bannerUntil_ = engine().clock().unscaledTime() + noticeSeconds;
+}
+
+void AchievementController::ShowBannerTexts() {
+  const engine::GameObject* banner = noticeBanner.get();
+  if (!banner) return;
+  if (auto* t = noticeTitle.get()) t->SetText(onBanner_.Title());
+  if (auto* t = noticeText.get()) t->SetText(onBanner_.Line());
 }
 
 void AchievementController::Update() {
@@ -78,7 +99,7 @@ void AchievementController::Update() {
   Poppup* box = FreeMessageBox();
   if (!box) return;
   stoppedBefore_ = engine().clock().timeScale() == 0.f;
-  box->Show(pending_.front().title + "\n\n" + pending_.front().line);
+  box->Show(pending_.front().Title() + "\n\n" + pending_.front().Line());
   showing_ = box;
   pending_.pop_front();
 }

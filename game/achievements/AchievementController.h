@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -52,11 +53,19 @@ class AchievementController : public engine::Component {
   // The scene's message box, when it is free to take a notice now.
   Poppup* FreeMessageBox() const;
 
+  // Kept by key where there is one, so that a banner on screen follows a change of language.
   struct Notice {
-    std::string title;
-    std::string line;
+    std::string title;     // as given, when there is no key
+    std::string titleKey;  // the achievement's name
+    std::string lineKey = "getAchiv";
+    std::string Title() const;
+    std::string Line() const;
   };
   void ShowOnBanner(const Notice& notice);
+  void ShowBannerTexts();
+
+  Notice onBanner_;
+  engine::ScopedConnection languageChanged_;
 
   std::deque<Notice> pending_;
   double bannerUntil_ = -1;  // real time the shown banner goes

@@ -30,6 +30,9 @@ void Vesta_MusicSetting::Start() {
     slider->onValueChanged.Connect([this](float) { BGM_Volume_Setting(); });
   }
   BGM_Volume_Setting();
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] { ShowVolume(); });
 }
 
 void Vesta_MusicSetting::BGM_Volume_Setting() {
@@ -39,8 +42,15 @@ void Vesta_MusicSetting::BGM_Volume_Setting() {
   const int value = static_cast<int>(std::lround(slider->value()));
   if (PrefsEx::GetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, Vesta_BgmManager::kDefaultVolume) != value)
     PrefsEx::SetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, value);
-  if (auto* label = _volumeValue.get())
-    label->SetText(engine::Format(
-        Tarn::Localization::LocalizationService::Instance().GetTextByKey("musicVolume"), value));
+  ShowVolume();
   manager->SetVolume(slider->value() / 10.f);
+}
+
+void Vesta_MusicSetting::ShowVolume() {
+  engine::ui::Text* label = _volumeValue.get();
+  engine::ui::Slider* slider = _volumeSlider.get();
+  if (!label || !slider) return;
+  label->SetText(engine::Format(
+      Tarn::Localization::LocalizationService::Instance().GetTextByKey("musicVolume"),
+      static_cast<int>(std::lround(slider->value()))));
 }

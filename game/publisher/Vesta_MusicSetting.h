@@ -3,6 +3,7 @@
 // with an optional label showing the volume. They act on the run's Vesta_BgmManager and do
 // nothing without one.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,4 +22,9 @@ class Vesta_MusicSetting : public engine::Component {
   engine::Ref<engine::ui::Toggle> _BGMController;
   engine::Ref<engine::ui::Text> _volumeValue;  // optional
   engine::Ref<engine::ui::Slider> _volumeSlider;
+
+ private:
+  void ShowVolume();
+  // The label is a sentence in the player's language: it is written again when that changes.
+  engine::ScopedConnection languageChanged_;
 };

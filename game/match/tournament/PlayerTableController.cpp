@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
+#include "game/foundation/WeightFormat.h"
 
 namespace {
 
@@ -37,8 +38,23 @@ void PlayerTableController::Awake() {
     }
     playerNameTexts[i] = NthTextOfRow(row, 0);
     playerFishWeightTexts[i] = NthTextOfRow(row, 1);
-    if (engine::ui::Text* weight = playerFishWeightTexts[i].get()) weight->SetText("0 lb");
+    if (engine::ui::Text* weight = playerFishWeightTexts[i].get())
+      weight->SetText(WeightFormat::Text(0.f));
   }
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] { Relabel(); });
+}
+
+void PlayerTableController::Relabel() {
+  for (std::size_t i = 0; i < playerFishWeightTexts.size() && i < weights.size(); ++i)
+    if (engine::ui::Text* text = playerFishWeightTexts[i].get())
+      text->SetText(WeightFormat::Text(weights[i]));
+  // Rivals keep the names they were given; the player's is a word of the language.
+  if (named_ && !playerNameTexts.empty())
+    if (engine::ui::Text* player = playerNameTexts[0].get())
+      player->SetText(
+          Tarn::Localization::LocalizationService::Instance().GetTextByKey("playerName"));
 }
 
 void PlayerTableController::SetNames(const std::vector<std::string>& names) {
@@ -49,6 +65,7 @@ void PlayerTableController::SetNames(const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < count; ++i)
     if (engine::ui::Text* text = playerNameTexts[i].get()) text->SetText(names[i]);
   if (playerNameTexts.empty()) return;
+  named_ = true;
   if (engine::ui::Text* player = playerNameTexts[0].get()) {
     player->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey("playerName"));
     player->SetColor(firstPlayerColor);
@@ -64,15 +81,8 @@ void PlayerTableController::AddPlayerWeight(int playerId, float weight) {
   float& total = weights[static_cast<std::size_t>(playerId)];
   total += weight;
   if (engine::ui::Text* text = playerFishWeightTexts[static_cast<std::size_t>(playerId)].get())
-    text->SetText(WeightText(total));
+    text->SetText(WeightFormat::Text(total));
   SetHierarhy();
-}
-
-std::string PlayerTableController::WeightText(float total) {
-  std::string t = engine::NumberText(total);
-  // The column is narrow: a long total keeps its first four characters.
-  if (t.size() > 5) t.resize(4);
-  return t + " lb";
 }
 
 int PlayerTableController::GetCurrentPlayerPlace(int id) { return PlaceOf(id); }

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -40,7 +41,12 @@ class PlayerTableController : public engine::Component {
   std::vector<int> placeM;  // place - 1 per row, the row's sibling position
 
  private:
-  static std::string WeightText(float total);
+  // The weights and the player's own name are texts of the player's language: written again
+  // when it changes.
+  void Relabel();
   int PlaceOf(int id) const;
   bool HasRow(int id) const { return id >= 0 && id < static_cast<int>(weights.size()); }
+
+  bool named_ = false;
+  engine::ScopedConnection languageChanged_;
 };
