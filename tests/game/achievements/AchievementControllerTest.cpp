@@ -36,8 +36,34 @@ TEST(AchievementTracking, EachSceneCountsOnceAndTheMatchStartIsNotMissed) {
     run.Load("Menu");
     run.Frames(2);
   }
+  // The next level loads the game scene over itself: the new match is heard, the old one gone.
+  run.Load("game");
+  run.Frames(2);
+  run.Load("game");
+  run.Frames(2);
+  EXPECT_EQ(list[1]->info.value, 5);
   EXPECT_TRUE(list[0]->info.completed);
   EXPECT_EQ(list[0]->info.value, 1);
+  EXPECT_TRUE(run.Errors().empty());
+}
+
+// The profile lives through every scene change: a kind that hears it must keep counting each
+// event once, whichever scene's tracking ends and starts around the change.
+TEST(AchievementTracking, ProfileEventsCountOnceInEverySceneAcrossChanges) {
+  scenes_test::SceneRun run;
+  run.Load("Menu");
+  run.Frames(2);
+  Achievement& grown = *PlayerData::instance->achievementsData->achievements.back();
+  ASSERT_EQ(grown.localizationKeyName, "achBabyNowAdult");
+  int expected = grown.info.value;
+  for (const char* scene : {"game", "Menu", "game", "game", "Menu"}) {
+    PlayerData::instance->AddOneLevel();
+    EXPECT_EQ(grown.info.value, ++expected) << "before loading " << scene;
+    run.Load(scene);
+    run.Frames(2);
+  }
+  PlayerData::instance->AddOneLevel();
+  EXPECT_EQ(grown.info.value, ++expected);
   EXPECT_TRUE(run.Errors().empty());
 }
 
