@@ -99,8 +99,9 @@ void GUIAchievementsMenu::LateUpdate() {
     const engine::ui::Rect r = engine::ui::RectTransform::Of(*row).canvasRect();
     const float inside = std::min(r.y + r.height, view.y + view.height) - std::max(r.y, view.y);
     const float shown = r.height > 0.f ? std::clamp(inside / r.height, 0.f, 1.f) : 1.f;
-    // Faster than linear, so that the part standing out of the frame is faint.
-    group->SetAlpha(shown * shown * shown);
+    // Gone before half of it stands out of the frame: what shows outside stays faint.
+    const float fade = std::clamp((shown - 0.5f) * 2.f, 0.f, 1.f);
+    group->SetAlpha(fade * fade * (3.f - 2.f * fade));
     group->blocksRaycasts = shown > 0.99f;
     group->interactable = shown > 0.99f;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrowToFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -38,7 +39,10 @@ using namespace Tarn::Plugins;
 
 namespace {
 
-constexpr int kVisibleRows = 6;
+// The list fills the screen's height between the level line and the back button: five rows
+// on a landscape screen, many more on an upright phone.
+constexpr float kListTop = 192.f;
+constexpr float kListBottom = 120.f;
 constexpr float kEntryHeight = 80.f;  // a row and the gap below it
 constexpr float kRowGap = 8.f;
 constexpr float kRowHeight = kEntryHeight - kRowGap;
@@ -47,6 +51,21 @@ constexpr float kListWidth = 1040.f;
 
 std::string Localized(std::string_view key) {
   return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
+}
+
+// A reward panel over the menu: opaque, as the menu's words read through a see-through box,
+// and grown to fill an upright phone's width instead of showing at the landscape size.
+UiBuilder::Modal RewardModal(UiBuilder& ui, MenuSceneParts& menu, std::string name,
+                             glm::vec2 boxSize) {
+  const UiBuilder::Modal modal = ui.MakeModal(std::move(name), menu.canvas, boxSize);
+  if (auto* box = modal.box->GetComponent<engine::ui::Image>()) {
+    engine::Color solid = palette::kPanelSolid;
+    solid.a = 1.f;
+    box->SetColor(solid);
+  }
+  auto* grow = modal.root->AddComponent<engine::ui::GrowToFit>();
+  grow->fitted = &engine::ui::RectTransform::Of(*modal.box);
+  return modal;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -98,13 +117,17 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
   hall->expText = ui.Text("ExpText", screen, a::kTop, {150.f, -110.f}, {420.f, 30.f}, 24);
 
   // The list: a scroll view's frame over the rows, with arrows beside it for a row at a time.
-  const float listHeight = kVisibleRows * kEntryHeight;
-  engine::ui::Image* frame = ui.Image("List", screen, a::kCenter, {0.f, -28.f},
-                                      {kListWidth, listHeight + kRowGap}, palette::kPanel);
+  engine::ui::Image* frame =
+      ui.Image("List", screen, a::kCenter, {0.f, 0.f}, {kListWidth, 0.f}, palette::kPanel);
+  auto& frameRect = engine::ui::RectTransform::Of(*frame->gameObject());
+  frameRect.anchorMin = {0.5f, 0.f};
+  frameRect.anchorMax = {0.5f, 1.f};
+  frameRect.sizeDelta = {kListWidth, -(kListTop + kListBottom)};
+  frameRect.SetAnchoredPosition({0.f, (kListBottom - kListTop) / 2});
   frame->sprite = "panel";
   frame->raycastTarget = true;  // drags and the wheel between the rows reach the list
   engine::GameObject* list = frame->gameObject();
-  engine::GameObject* rows = ui.Rect("Rows", list, a::kTop, {0.f, 0.f}, {kListWidth, listHeight});
+  engine::GameObject* rows = ui.Rect("Rows", list, a::kTop, {0.f, 0.f}, {kListWidth, 0.f});
   auto* column = rows->AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = kRowGap;
   column->padding = {(kListWidth - kRowWidth) / 2, (kListWidth - kRowWidth) / 2, kRowGap, 0.f};
@@ -115,14 +138,14 @@ void BuildHallOfFame(UiBuilder& ui, MenuSceneParts& menu) {
   scroll->wheelStep = kEntryHeight;
   auto* achievements = list->AddComponent<GUIAchievementsMenu>();
   achievements->entryHeight = kEntryHeight;
-  auto arrow = [&](const char* name, const char* caption, float y, int step) {
+  auto arrow = [&](const char* name, const char* caption, glm::vec2 anchor, float y, int step) {
     engine::ui::Button* b =
-        ui.Button(name, screen, a::kCenter, {570.f, y}, {70.f, 70.f}, palette::kButton, "", 36);
+        ui.Button(name, screen, anchor, {570.f, y}, {70.f, 70.f}, palette::kButton, "", 36);
     UiBuilder::CaptionOf(*b)->SetText(caption);
     b->onClick.Connect([achievements, step] { achievements->ScrollRows(step); });
   };
-  arrow("ScrollUp", "^", -28.f + listHeight / 2 - 35.f, -1);
-  arrow("ScrollDown", "v", -28.f - listHeight / 2 + 35.f, 1);
+  arrow("ScrollUp", "^", a::kTop, -kListTop, -1);
+  arrow("ScrollDown", "v", a::kBottom, kListBottom, 1);
   ui.Label("Hint", screen, "achievementClaimHint", a::kBottom, {120.f, 40.f}, {760.f, 50.f}, 24);
 
   achievements->achievementsMenu = list;
@@ -144,7 +167,7 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   engine::Engine& e = menu.canvas->engine();
   e.CreateGameObject("Notifications")->AddComponent<DailyReward::Tarn_Notifications>();
 
-  const UiBuilder::Modal modal = ui.MakeModal("DailyRewardPanel", menu.canvas, {1000.f, 560.f});
+  const UiBuilder::Modal modal = RewardModal(ui, menu, "DailyRewardPanel", {1000.f, 560.f});
   auto* panel = modal.root->AddComponent<DailyReward::DailyRewardUIHandler>();
   panel->panel = modal.root;
   ui.Label("Title", modal.box, "dailyRewardTitle", a::kTop, {0.f, -20.f}, {700.f, 64.f}, 44,
@@ -205,7 +228,7 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
   engine::Engine& e = menu.canvas->engine();
   const auto setup = RewardSpin::SpinWheelSetup::Load(e);
 
-  const UiBuilder::Modal modal = ui.MakeModal("SpinWheelPanel", menu.canvas, {760.f, 660.f});
+  const UiBuilder::Modal modal = RewardModal(ui, menu, "SpinWheelPanel", {760.f, 660.f});
   auto* panel = modal.root->AddComponent<RewardSpin::RewardSpinUIHandler>();
   panel->panel = modal.root;
   ui.Label("Title", modal.box, "spinWheelTitle", a::kTop, {0.f, -16.f}, {440.f, 60.f}, 42,

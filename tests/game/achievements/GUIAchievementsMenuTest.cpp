@@ -90,7 +90,7 @@ TEST(AchievementList, ARowPartlyOutOfTheFrameFadesAndCannotBePressed) {
   scroll->SetOffset({0.f, 40.f});  // half of the top row above the frame
   t.Frames(1);
   const auto* group = t.Find(t.Row("achCatchFish1"))->GetComponent<engine::ui::CanvasGroup>();
-  EXPECT_LT(group->alpha(), 0.5f);
+  EXPECT_LT(group->alpha(), 0.1f);
   EXPECT_FALSE(t.TryClick(claim).ok);
   EXPECT_FALSE(reachable());
 
