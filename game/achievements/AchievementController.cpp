@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/foundation/LiveInstance.h"
@@ -70,6 +71,12 @@ void AchievementController::ShowAchievement(const std::string&, const std::strin
 void AchievementController::ShowOnBanner(const Notice& notice) {
   onBanner_ = notice;
   ShowBannerTexts();
+  auto& rect = engine::ui::RectTransform::Of(*noticeBanner);
+  if (const engine::Transform* parent = noticeBanner->transform().parent()) {
+    const glm::vec2 screen = engine::ui::RectTransform::Of(parent->gameObject()).size();
+    rect.SetAnchoredPosition(
+        {rect.anchoredPosition().x, -(screen.y > screen.x ? bannerTopUpright : bannerTop)});
+  }
   noticeBanner->SetActive(true);
   bannerUntil_ = engine().clock().unscaledTime() + noticeSeconds;
 }

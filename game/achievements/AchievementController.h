@@ -48,6 +48,10 @@ class AchievementController : public engine::Component {
   engine::Ref<engine::ui::Text> noticeTitle;
   engine::Ref<engine::ui::Text> noticeText;
   float noticeSeconds = 4.f;  // real time each banner stays, so that a paused game still sees it
+  // Where the banner's top sits below the screen's top: on a wide screen beside the score
+  // table, on an upright one (narrow, the table across the top) below it.
+  float bannerTop = 124.f;
+  float bannerTopUpright = 124.f;
 
  private:
   // The scene's message box, when it is free to take a notice now.
