@@ -148,9 +148,30 @@ std::vector<TextLayout::Line> TextLayout::Lines(const ImFont& font, float pixelS
 
 namespace {
 
+// Whether a line after the first starts inside a word: neither after a space or a newline nor
+// beside a CJK character (between which any break is fine).
+bool CutsAWord(const std::vector<TextLayout::Line>& lines, std::string_view text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const char* start = lines[i].text.data();
+    if (start <= begin || start >= end) continue;
+    if (start[-1] == ' ' || start[-1] == '\t' || start[-1] == '\n') continue;
+    const char* before = start - 1;
+    while (before > begin && (static_cast<unsigned char>(*before) & 0xC0) == 0x80) --before;
+    unsigned int left = 0, right = 0;
+    ImTextCharFromUtf8(&left, before, end);
+    ImTextCharFromUtf8(&right, start, end);
+    if (!TextLayout::IsCjk(left) && !TextLayout::IsCjk(right)) return true;
+  }
+  return false;
+}
+
+// A larger text fits where it keeps within the rect without breaking a word in two.
 bool FitsAt(const ImFont& font, std::string_view text, float pixels, float lineSpacing, float width,
             float height, bool wrap) {
   const auto lines = TextLayout::Lines(font, pixels, text, wrap ? width : 0.f);
+  if (CutsAWord(lines, text)) return false;
   const float total = pixels * lineSpacing * static_cast<float>(lines.size() - 1) + pixels;
   if (total > height + 0.5f) return false;
   for (const TextLayout::Line& l : lines)

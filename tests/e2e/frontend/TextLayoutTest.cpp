@@ -92,26 +92,30 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST_F(TextLayoutTest, LargerTextGrowsOnlyAsFarAsItsRectHoldsIt) {
-  const std::string text = "The quick brown fox";
+  const char* text = "The quick brown fox";
+  const char* word = "Supercalifragilistic";
   const float at20 = TextLayout::Width(*font_, 20, text);
   const float at28 = TextLayout::Width(*font_, 28, text);
   struct Case {
     const char* what;
+    const char* text;
     float width, height;
     bool wrap;
     float min, max;  // the size it may come out at
   } cases[] = {
-      {"room for all of it", at28 + 10.f, 40.f, false, 28.f, 28.f},
-      {"room for part of it", (at20 + at28) / 2.f, 40.f, false, 21.f, 27.f},
-      {"no room at all: as authored", at20 + 0.4f, 20.f, true, 20.f, 20.f},
+      {"room for all of it", text, at28 + 10.f, 40.f, false, 28.f, 28.f},
+      {"room for part of it", text, (at20 + at28) / 2.f, 40.f, false, 21.f, 27.f},
+      {"no room at all: as authored", text, at20 + 0.4f, 20.f, true, 20.f, 20.f},
       // Two lines fit where one did; the grown text wraps rather than spills.
-      {"wrapping into a tall rect", at20 + 1.f, 80.f, true, 28.f, 28.f},
+      {"wrapping into a tall rect", text, at20 + 1.f, 80.f, true, 28.f, 28.f},
+      // A word that fits at 20 is never cut in two to grow, however tall the rect.
+      {"one word", word, TextLayout::Width(*font_, 20, word) + 1.f, 80.f, true, 20.f, 20.6f},
       // Too wide even at 20: it spilled as authored and must spill no further.
-      {"already spilling over", at20 / 2.f, 20.f, false, 20.f, 20.f},
+      {"already spilling over", text, at20 / 2.f, 20.f, false, 20.f, 20.f},
   };
   for (const Case& c : cases) {
     const float size =
-        TextLayout::GrownSize(*font_, text, 20.f, 1.4f, 1.f, c.width, c.height, c.wrap);
+        TextLayout::GrownSize(*font_, c.text, 20.f, 1.4f, 1.f, c.width, c.height, c.wrap);
     EXPECT_GE(size, c.min) << c.what;
     EXPECT_LE(size, c.max) << c.what;
   }
