@@ -32,7 +32,10 @@ std::vector<CanvasDrawList> DrawList::Build(Engine& engine) {
     item.screenRect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     const glm::vec2 xAxis = item.corners[3] - item.corners[0];
     item.rotation = std::atan2(xAxis.y, xAxis.x) * 180.f / glm::pi<float>();
-    item.scale = v.frame.canvasScale;
+    // Pixels per canvas unit where the graphic is: the canvas's scale times that of the
+    // transforms above it, so that a text grows with a scaled parent as its rect does.
+    const glm::mat3& m = v.frame.toCanvas;
+    item.scale = v.frame.canvasScale * std::sqrt(std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]));
     const Color tint = v.graphic->stateTint();
     item.groupAlpha = v.group.alpha;
     item.color = v.graphic->color() * tint;

@@ -46,6 +46,10 @@ TEST_F(DrawListTest, CanvasesAndGraphicsComeBottomFirstWithScreenGeometry) {
   EXPECT_EQ(panel.vertices[2].position, glm::vec2(960 + 75, 540 + 75));
   ASSERT_NE(lists[0].items[1].text, nullptr);
   EXPECT_EQ(lists[0].items[1].scale, 1.5f);
+
+  // A text under a scaled parent is drawn larger with it, as its rect is.
+  back->transform().localScale = {2.f, 2.f, 1.f};
+  EXPECT_FLOAT_EQ(DrawList::Build(e)[0].items[1].scale, 3.f);
 }
 
 TEST_F(DrawListTest, ColourCarriesStateTintGroupAlphaAndMeshModifiers) {
