@@ -8,11 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/SettingsLayout.h"
 #include "scenes/PublisherObjects.h"
 #include "scenes/UiBuilder.h"
 
@@ -29,6 +31,7 @@ constexpr float kLeftColumn = -310.f;
 constexpr float kRightColumn = 330.f;
 constexpr float kColumnWidth = 580.f;
 constexpr float kRowHeight = 70.f;
+constexpr float kRowStep = 80.f;  // from one row's middle to the next
 constexpr float kLabelWidth = 240.f;
 constexpr float kControls = kLabelWidth + 10.f;  // where a row's controls start
 
@@ -93,10 +96,17 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
                                             GameSettings& settings) {
   GameSettings* s = &settings;
   const engine::PreferenceStore& prefs = parent->engine().prefs();
+  auto* layout = parent->AddComponent<SettingsLayout>();
+  const auto block = [layout](engine::GameObject* o, float column, float height) {
+    auto& rect = engine::ui::RectTransform::Of(*o);
+    layout->blocks.push_back({&rect, rect.anchoredPosition(), column, height});
+    return o;
+  };
 
   // ---- Left: sound, music, language, text size, hands, rumble. ---------------------------
   // Sound: every effect and the ambience, in tenths like the music's volume.
-  engine::GameObject* sound = Row(ui, parent, "SoundRow", kLeftColumn, 200.f, "settingsSound");
+  engine::GameObject* sound = block(
+      Row(ui, parent, "SoundRow", kLeftColumn, 200.f, "settingsSound"), kLeftColumn, kRowStep);
   const UiBuilder::Bar bar =
       ui.ValueBar("SoundSlider", sound, a::kLeft, {kControls, 0.f}, {250.f, 28.f}, false,
                   {0.f, 0.f, 0.f, 0.5f}, palette::kTextGold);
@@ -114,10 +124,12 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
   });
 
   // The music keeps its own switch and volume, with the boot screen's keys.
-  BuildMusicSettings(ui, parent, {kLeftColumn - (kColumnWidth - kMusicRowWidth) / 2.f, 120.f});
+  block(
+      BuildMusicSettings(ui, parent, {kLeftColumn - (kColumnWidth - kMusicRowWidth) / 2.f, 120.f}),
+      kLeftColumn, kRowStep);
 
-  engine::GameObject* language =
-      Row(ui, parent, "LanguageRow", kLeftColumn, 40.f, "settingsLanguage");
+  engine::GameObject* language = block(
+      Row(ui, parent, "LanguageRow", kLeftColumn, 40.f, "settingsLanguage"), kLeftColumn, kRowStep);
   Choice languages;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = kLanguages[i].name;
@@ -128,7 +140,8 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
   }
 
   engine::GameObject* textSize =
-      Row(ui, parent, "TextSizeRow", kLeftColumn, -40.f, "settingsTextSize");
+      block(Row(ui, parent, "TextSizeRow", kLeftColumn, -40.f, "settingsTextSize"), kLeftColumn,
+            kRowStep);
   Choice sizes;
   for (std::size_t i = 0; i < kSizeKeys.size(); ++i)
     ChoiceButton(ui, textSize, sizes, "Size" + std::to_string(i), Nth(i, 104.f), 104.f,
@@ -136,24 +149,29 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
         ->onClick.Connect([s, i] { s->SetTextSize(static_cast<int>(i)); });
 
   engine::ui::Toggle* left =
-      Switch(ui, Row(ui, parent, "LeftHandedRow", kLeftColumn, -120.f, "settingsLeftHanded"));
+      Switch(ui, block(Row(ui, parent, "LeftHandedRow", kLeftColumn, -120.f, "settingsLeftHanded"),
+                       kLeftColumn, kRowStep));
   left->SetIsOnWithoutNotify(GameSettings::LeftHanded(prefs));
   left->onValueChanged.Connect([s](bool on) { s->SetLeftHanded(on); });
 
   engine::ui::Toggle* rumble =
-      Switch(ui, Row(ui, parent, "RumbleRow", kLeftColumn, -200.f, "settingsRumble"));
+      Switch(ui, block(Row(ui, parent, "RumbleRow", kLeftColumn, -200.f, "settingsRumble"),
+                       kLeftColumn, kRowStep));
   rumble->SetIsOnWithoutNotify(GameSettings::Rumble(prefs));
   rumble->onValueChanged.Connect([s](bool on) { s->SetRumble(on); });
 
   // ---- Right: the fight's assists, each off or a step easier. ----------------------------
-  engine::GameObject* assists = ui.Stretch("Assists", parent);
-  ui.Label("Title", assists, "assistsTitle", a::kCenter, {kRightColumn, 200.f},
-           {kColumnWidth, kRowHeight}, 32, TextAnchor::MiddleLeft, palette::kTextGold);
+  // One block: its title, three rows and a note, from y 240 down to -200 of the layout.
+  engine::GameObject* assists =
+      block(ui.Rect("Assists", parent, a::kCenter, {kRightColumn, 20.f}, {kColumnWidth, 480.f}),
+            kRightColumn, 480.f);
+  ui.Label("Title", assists, "assistsTitle", a::kCenter, {0.f, 180.f}, {kColumnWidth, kRowHeight},
+           32, TextAnchor::MiddleLeft, palette::kTextGold);
   using A = GameSettings::Assist;
   std::array<Choice, kAssists.size()> steps;
   for (std::size_t r = 0; r < kAssists.size(); ++r) {
-    engine::GameObject* row = Row(ui, assists, kAssists[r].name, kRightColumn,
-                                  120.f - 80.f * static_cast<float>(r), kAssists[r].key);
+    engine::GameObject* row = Row(ui, assists, kAssists[r].name, 0.f,
+                                  100.f - kRowStep * static_cast<float>(r), kAssists[r].key);
     for (int step = 0; step <= GameSettings::kAssistSteps; ++step) {
       // Off is wider than the numbered steps after it.
       const float x =
@@ -165,8 +183,8 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
       b->onClick.Connect([s, assist, step] { s->SetAssistLevel(assist, step); });
     }
   }
-  ui.Label("Note", assists, "assistsNote", a::kCenter, {kRightColumn, -160.f},
-           {kColumnWidth, 110.f}, 22, TextAnchor::UpperLeft, {0.85f, 0.92f, 1.f, 1.f});
+  ui.Label("Note", assists, "assistsNote", a::kCenter, {0.f, -180.f}, {kColumnWidth, 110.f}, 22,
+           TextAnchor::UpperLeft, {0.85f, 0.92f, 1.f, 1.f});
 
   auto mark = [s, languages, sizes, steps] {
     const engine::PreferenceStore& p = s->engine().prefs();

@@ -212,6 +212,52 @@ TEST(Settings, LeftHandedHudMirrorsTheControlsWithoutNewOverlapsAtEverySize) {
   }
 }
 
+TEST(Settings, TheRowsFitEveryScreenAndStackOnAnUprightOne) {
+  const std::vector<std::string> blocks = {"SoundRow",    "MusicSettings", "LanguageRow",
+                                           "TextSizeRow", "LeftHandedRow", "RumbleRow",
+                                           "Assists"};
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{640, 360}, Size{720, 1280}}) {
+    SceneRun run;
+    run.e.screen().width = size.width;
+    run.e.screen().height = size.height;
+    run.Load("Menu");
+    run.Frames(2);
+    for (int i = 0; i < 5 && run.e.Find("MenuCanvas/MessageBox/OkButton"); ++i)
+      run.Click("MenuCanvas/MessageBox/OkButton");
+    if (run.e.Find("MenuCanvas/DailyRewardPanel/CollectButton"))
+      run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
+    run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+    run.Frames(1);
+    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+    std::vector<std::string> all = blocks;
+    all.push_back("Title");
+    all.push_back("BackButton");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const engine::ui::Rect r = ScreenRect(run, "MenuCanvas/SettingsScreen/" + all[i]);
+      EXPECT_GE(r.x, 0.f) << all[i] << " at " << at;
+      EXPECT_GE(r.y, 0.f) << all[i] << " at " << at;
+      EXPECT_LE(r.x + r.width, static_cast<float>(size.width)) << all[i] << " at " << at;
+      EXPECT_LE(r.y + r.height, static_cast<float>(size.height)) << all[i] << " at " << at;
+      for (std::size_t j = i + 1; j < all.size(); ++j)
+        EXPECT_FALSE(Overlap(r, ScreenRect(run, "MenuCanvas/SettingsScreen/" + all[j])))
+            << all[i] << " and " << all[j] << " at " << at;
+    }
+    // Upright, one column whose rows are drawn larger than the wide layout's half size.
+    const engine::ui::Rect sound = ScreenRect(run, "MenuCanvas/SettingsScreen/SoundRow");
+    const engine::ui::Rect assists = ScreenRect(run, "MenuCanvas/SettingsScreen/Assists");
+    if (size.height > size.width) {
+      EXPECT_GT(assists.y + assists.height, 0.f);
+      EXPECT_LT(assists.y + assists.height, sound.y) << "the assists below the rest";
+      EXPECT_GT(sound.width, 0.75f * static_cast<float>(size.width)) << "and wider";
+    } else {
+      EXPECT_GT(assists.x, sound.x + sound.width) << "two columns";
+    }
+  }
+}
+
 TEST(UiClickSounds, EveryPressedButtonOrToggleClicks) {
   SceneRun run;
   auto backend = std::make_shared<engine::RecordingAudioBackend>();
