@@ -7,7 +7,9 @@ const Controls::Rows& Controls::Keyboard() {
       {"Left mouse button / touch", "press buttons; drag to swipe"},
       {"Space", "the fishing button: press to cast, hold to reel"},
       {"Arrow keys / W A S D", "turn the view to aim"},
+      {"Arrow keys / W A S D, swipe hint", "answer it (Up lands a fish close in)"},
       {"Arrow keys / W A S D, rhythm game", "answer the arrow crossing the middle"},
+      {"Return", "presses the focused button (menus, boxes, the lesson)"},
       {"Space / Return, quick catch", "stop the handle"},
       {"Escape", "closes a video ad; back where a screen has it"},
       {"F1", "show or hide the controls"},
@@ -18,9 +20,12 @@ const Controls::Rows& Controls::Keyboard() {
 
 const Controls::Rows& Controls::Gamepad() {
   static const Rows rows = {
-      {"Left stick", "turn the view to aim"}, {"A", "the fishing button (as Space)"},
-      {"B / Start", "back (as Escape)"},      {"Right stick, flicked", "swipe that way"},
-      {"D-pad", "as the arrow keys"},         {"A, quick catch", "stop the handle (as Space)"},
+      {"Left stick", "turn the view to aim"},
+      {"A", "the fishing button (as Space)"},
+      {"B / Start", "back (as Escape)"},
+      {"Right stick, flicked", "swipe that way"},
+      {"D-pad", "as the arrow keys (swipe hints too)"},
+      {"A, quick catch", "stop the handle (as Space)"},
   };
   return rows;
 }

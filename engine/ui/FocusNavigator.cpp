@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -161,6 +163,12 @@ void FocusNavigator::PlaceFrame() {
   auto& rect = RectTransform::Of(*frame);
   rect.sizeDelta = r.size();
   rect.SetAnchoredPosition(r.min());
+}
+
+std::optional<nlohmann::json> FocusNavigator::DescribeState() const {
+  const Selectable* s = focused_.get();
+  return nlohmann::json{
+      {"focused", s ? nlohmann::json(s->gameObject()->Path()) : nlohmann::json()}};
 }
 
 }  // namespace engine::ui

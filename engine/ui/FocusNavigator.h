@@ -9,8 +9,11 @@
 //
 // The frame shows once the keyboard is used and hides when the pointer is pressed.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <glm/vec2.hpp>
 
@@ -36,6 +39,9 @@ class FocusNavigator : public Component {
   void Submit();
 
   bool frameShown() const { return frameShown_; }
+
+  // The focused button's path, for a script that plays by the keys alone.
+  std::optional<nlohmann::json> DescribeState() const override;
 
   // Over a game screen: while a KeyButton there can be pressed (nothing modal covers it), the
   // arrows and Enter belong to the game (aiming, the fishing button) and the focus sleeps.

@@ -18,6 +18,11 @@ void TouchController::Update() {
   const engine::Input& input = e.System<engine::Input>();
   if (isDown) timer += e.clock().deltaTime();
 
+  // Without a screen to drag on, an arrow key (W A S D, a gamepad's d-pad) answers a hint the
+  // way a swipe would.
+  if (e.clock().timeScale() > 0.f && isSwipeAwaited && isSwipeAwaited() && AnswerByKey(input))
+    return;
+
   const glm::vec3 current(input.pointerPosition(), 0.f);
   // Re-sampling a held finger keeps only quick drags: a slow one never covers the distance
   // within one window.
@@ -46,6 +51,21 @@ void TouchController::Classify(const glm::vec3& current) {
   } else if (dy < -neededDelta) {
     MoveUp.Raise();
   }
+}
+
+bool TouchController::AnswerByKey(const engine::Input& input) {
+  struct KeyAnswer {
+    const char* arrow;
+    const char* letter;
+    engine::Event<>* move;
+  };
+  for (const KeyAnswer& k : {KeyAnswer{"Left", "A", &MoveLeft}, KeyAnswer{"Right", "D", &MoveRight},
+                             KeyAnswer{"Up", "W", &MoveUp}, KeyAnswer{"Down", "S", &MoveDown}})
+    if (input.GetKeyDown(k.arrow) || input.GetKeyDown(k.letter)) {
+      k.move->Raise();
+      return true;
+    }
+  return false;
 }
 
 void TouchController::OnMoveLeft() { Recognised("moveLeft"); }

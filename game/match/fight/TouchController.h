@@ -1,6 +1,6 @@
 #pragma once
-// Turns a quick drag of the primary pointer into a left, right, up or down swipe while the
-// match waits for one.
+// Turns a quick drag of the primary pointer, or an arrow key, into a left, right, up or down
+// swipe while the match waits for one.
 
 #include <functional>
 
@@ -8,6 +8,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Input;
+}  // namespace engine
 
 class TouchController : public engine::Component {
  public:
@@ -40,5 +44,7 @@ class TouchController : public engine::Component {
  private:
   // The released drag's direction action, or none when it was too short.
   void Classify(const glm::vec3& current);
+  // The first of this frame's arrow keys as a swipe; true when one was pressed.
+  bool AnswerByKey(const engine::Input& input);
   void Recognised(const char* logLine);
 };

@@ -167,3 +167,39 @@ TEST(TouchController, CountsADragOnlyWhileItsFakeMatchAwaitsASwipe) {
   drag();
   EXPECT_EQ(left, 1);
 }
+
+// A keyboard (or a gamepad's d-pad) answers a hint with the arrow of its side, as a swipe
+// would: once per press, and only while a hint waits and the game runs.
+TEST(TouchController, AnArrowKeyAnswersAnAwaitedHintOncePerPress) {
+  const struct {
+    const char* key;
+    Dir expected;
+  } cases[] = {{"Left", Dir::Left},
+               {"D", Dir::Right},
+               {"Up", Dir::Up},
+               {"S", Dir::Down},
+               {"Space", Dir::None}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Recogniser r;
+    r.input().PushKeyDown(c.key);
+    r.Run(0.5);  // held: still one answer
+    r.input().PushKeyUp(c.key);
+    r.Frame();
+    const int counts[] = {0, r.left, r.right, r.up, r.down};
+    EXPECT_EQ(r.directions(), c.expected == Dir::None ? 0 : 1);
+    if (c.expected != Dir::None) {
+      EXPECT_EQ(counts[static_cast<int>(c.expected)], 1);
+      EXPECT_EQ(r.swiped, 1);
+    }
+  }
+  for (const bool paused : {false, true}) {
+    Recogniser r;
+    SCOPED_TRACE(paused ? "paused" : "no hint");
+    if (paused) r.e.clock().SetTimeScale(0.f);
+    else r.match->swipeShowNow = false;
+    r.input().PushKeyDown("Left");
+    r.Frame();
+    EXPECT_EQ(r.directions(), 0);
+  }
+}
