@@ -54,47 +54,71 @@ void GameController::StopFishing(bool result) {
   AudioController::StopCatchingAudio();
 }
 
+// The steps in the order the player sees and hears a catch; the random draws keep their order
+// (the species, then the great-fish roll) so that a seed replays the same match.
 void GameController::GetFish() {
-  fishId = -1;
-  PlayerController* rig = player.get();
-  if (rig) fishId = rig->GetRandomPosibleFishId();
-  Fish* entry = CatalogEntry(fishId);
-  engine().log().Info("Fish ID: " + std::to_string(fishId));
-  if (!entry) {
-    engine().log().Warning("GetFish: no catalog entry for fish " + std::to_string(fishId));
-    return;
-  }
-  engine().log().Info(entry->name);
-
-  if (auto* sell = sellFishPoppup.get()) sell->ShowPoppup(fishId);
-
-  PlayerData* data = Profile();
-  const bool great = isFreeFishing && data && engine().random().Value() <= data->greatFishChance;
-  if (great) {
-    OnRareFishCatched();
-    if (auto* menu = gameMenu.get()) menu->ShowGreatFishInfo();
-    if (Location* location = CurrentLocation()) location->countOfGreatFishs += 1;
-    data->SaveData();
-    ShowMessage("catchRareFish");
-  }
-
+  const CatalogFish landed = DrawLandedFish();
+  if (!landed) return;
+  OfferForSale();
+  const bool great = RollGreatFish();
+  if (great) CelebrateGreatFish();
   AddFishExp(great);
+  CheerTheCatch();
+  AddWidth(fishId, great);
+  MarkFirstCatch(landed);
+  HandFishToRig(great);
+  OnFishCatched();
+}
+
+CatalogFish GameController::DrawLandedFish() {
+  fishId = -1;
+  if (PlayerController* rig = player.get()) fishId = rig->GetRandomPosibleFishId();
+  const CatalogFish landed(fishId);
+  engine().log().Info("Fish ID: " + std::to_string(fishId));
+  if (!landed) {
+    engine().log().Warning("GetFish: no catalog entry for fish " + std::to_string(fishId));
+    return CatalogFish();
+  }
+  engine().log().Info(landed->name);
+  return landed;
+}
+
+void GameController::OfferForSale() {
+  if (auto* sell = sellFishPoppup.get()) sell->ShowPoppup(fishId);
+}
+
+bool GameController::RollGreatFish() {
+  PlayerData* data = Profile();
+  return isFreeFishing && data && engine().random().Value() <= data->greatFishChance;
+}
+
+void GameController::CelebrateGreatFish() {
+  OnRareFishCatched();
+  if (auto* menu = gameMenu.get()) menu->ShowGreatFishInfo();
+  if (Location* location = CurrentLocation()) location->countOfGreatFishs += 1;
+  if (PlayerData* data = Profile()) data->SaveData();
+  ShowMessage("catchRareFish");
+}
+
+void GameController::CheerTheCatch() {
   AudioController::PlayJoyAudio();
   if (auto* menu = gameMenu.get()) menu->ShowPoppupInfo(1, 0.5f);
-  AddWidth(fishId, great);
+}
 
-  if (!entry->isCathed) {
+void GameController::MarkFirstCatch(const CatalogFish& landed) {
+  if (!landed->isCathed) {
     ShowMessage("firstCatchFish");
     PauseGame();
   }
   // Stored at once: the first-catch message never shows twice, even if the run ends badly.
-  entry->SaveCatched(engine().prefs());
+  landed->SaveCatched(engine().prefs());
+}
 
-  if (rig) {
-    rig->SetFish(fishId, great);
+void GameController::HandFishToRig(bool isGreatFish) {
+  if (PlayerController* rig = player.get()) {
+    rig->SetFish(fishId, isGreatFish);
     rig->isNeedLongerLine = true;
   }
-  OnFishCatched();
 }
 
 void GameController::AddFishExp(bool isGreatFish) {
@@ -103,12 +127,11 @@ void GameController::AddFishExp(bool isGreatFish) {
 }
 
 void GameController::AddWidth(int id, bool isGreatFish) {
-  const Fish* entry = CatalogEntry(id);
-  if (!entry) {
+  if (!CatalogFish(id)) {
     engine().log().Warning("AddWidth: no catalog entry for fish " + std::to_string(id));
     return;
   }
-  curFish = std::make_shared<const Fish>(*entry);
+  curFish = CatalogFish(id);
   PlayerData* data = Profile();
   curFishWeight = curFish->minWeight * (data ? data->weightModificator : 1.f);
   if (isGreatFish) curFishWeight *= 1.25f;

@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "game/ads/TarnAds_Show.h"
-#include "game/match/catalog/FishData.h"
 #include "game/match/controller/GameController.Helpers.h"
 #include "game/match/controller/Poppup.h"
 #include "game/match/controller/PoppupController.h"
@@ -175,12 +174,6 @@ Location* GameController::CurrentLocation() const {
   if (!data) return nullptr;
   const int id = ClampedIndex(engine(), data->locationInfos, data->selectLocationId, "location");
   return id >= 0 ? &data->locationInfos[static_cast<std::size_t>(id)] : nullptr;
-}
-
-Fish* GameController::CatalogEntry(int id) const {
-  FishData* catalog = FishData::instance.get();
-  if (!catalog || id < 0 || id >= static_cast<int>(catalog->Fishes.size())) return nullptr;
-  return &catalog->Fishes[static_cast<std::size_t>(id)];
 }
 
 void GameController::ShowMessage(std::string_view key) {

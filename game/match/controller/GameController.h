@@ -12,7 +12,6 @@
 //   getter named like it plus a Set... setter (tension() / SetTension()).
 // - static instances are set in Awake and cleared in OnDestroy, by their own object only.
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +25,10 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/match/catalog/CatalogFish.h"
 
 class ArrowController;
 class BotController;
-class Fish;
 class FishController;
 struct Location;
 class FishInfoController;
@@ -158,8 +157,8 @@ class GameController : public engine::Component {
   bool fishDir = false;
   int dir = 1;
   int fishId = -1;
-  // A copy of the catalog record of the landed fish; empty until the first landing.
-  std::shared_ptr<const Fish> curFish;
+  // The landed fish, by its catalog id; empty until the first landing.
+  CatalogFish curFish;
   float curFishWeight = 0.f;
 
  private:
@@ -175,12 +174,21 @@ class GameController : public engine::Component {
   PlayerData* Profile() const;
   // The profile's location, clamped to the location list; null when there is none.
   Location* CurrentLocation() const;
-  Fish* CatalogEntry(int id) const;
   void ShowMessage(std::string_view key);
   void PauseGame();
   void ShowDistance();
   void SetWarnings(bool low, bool high);
   void SetPlaceAndReward(int place, int reward);
+
+  // GetFish's steps, in its order. The first sets fishId from the rig's possible fish and is
+  // empty when the catalog has no such species.
+  CatalogFish DrawLandedFish();
+  void OfferForSale();
+  bool RollGreatFish();  // free fishing only
+  void CelebrateGreatFish();
+  void CheerTheCatch();
+  void MarkFirstCatch(const CatalogFish& landed);
+  void HandFishToRig(bool isGreatFish);
   void AddLoss();
   const char* CastState() const;
 

@@ -421,6 +421,22 @@ TEST(GameController, FirstCatchOfASpeciesIsAnnouncedOnce) {
   EXPECT_FALSE(m.poppup->isShown());
 }
 
+TEST(GameController, TheLandedFishIsTheCatalogsOwnEntryByItsId) {
+  Match m(AtLevel(-1));
+  m.player->AddPosibleFish(4);
+  m.game->GetFish();
+  EXPECT_EQ(m.game->curFish.id(), 4);
+  EXPECT_EQ(m.game->curFish.get(), &m.catalog->Fishes[4]);
+  // Not a copy taken before the catch was recorded.
+  EXPECT_TRUE(m.game->curFish->isCathed);
+
+  // An id the catalog lacks lands nothing and keeps the last fish.
+  m.game->AddWidth(FishData::kFishCount + 3, false);
+  EXPECT_EQ(m.game->curFish.id(), 4);
+  EXPECT_FALSE(CatalogFish(FishData::kFishCount + 3));
+  EXPECT_FALSE(CatalogFish(-1));
+}
+
 // ---------------------------------------------------------------------------------------------
 // End of a tournament.
 
