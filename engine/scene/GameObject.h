@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -153,5 +154,11 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
 };
+
+// Shows or hides a wired scene object; one never wired, or destroyed since, is left alone, as a
+// scene built without it is meant to run on.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (GameObject* o = object.get()) o->SetActive(active);
+}
 
 }  // namespace engine

@@ -19,7 +19,6 @@
 #include "game/settings/GameSettings.h"
 
 using match_controller::Localized;
-using match_controller::SetActive;
 using match_controller::SetText;
 
 void GameController::OnFishingButtonClick() {

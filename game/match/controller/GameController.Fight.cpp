@@ -18,8 +18,6 @@
 #include "game/match/rig/BobbersController.h"
 #include "game/match/rig/PlayerController.h"
 
-using match_controller::SetActive;
-
 void GameController::Update() {
   const float dt = engine().clock().deltaTime();
   PlayerController* rig = player.get();

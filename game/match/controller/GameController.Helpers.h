@@ -16,10 +16,6 @@ inline std::string Localized(std::string_view key) {
   return Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
 }
 
-inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
-}
-
 inline void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
   if (auto* t = label.get()) t->SetText(std::move(text));
 }

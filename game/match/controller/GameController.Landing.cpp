@@ -17,7 +17,6 @@
 #include "game/settings/GameSettings.h"
 
 using match_controller::Localized;
-using match_controller::SetActive;
 
 void GameController::StopFishing(bool result) {
   SetWarnings(false, false);

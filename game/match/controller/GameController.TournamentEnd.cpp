@@ -12,7 +12,6 @@
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
 
-using match_controller::SetActive;
 using match_controller::SetText;
 
 void GameController::TestWin() {

@@ -8,14 +8,6 @@
 #include "game/match/fight/SliderController.h"
 #include "game/match/fight/StartFishingSliderController.h"
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get(); o && o->activeSelf() != active) o->SetActive(active);
-}
-
-}  // namespace
-
 void MiniGameLauncher::Awake() {
   if (auto* a = arrows.get()) a->EndArrows.Connect(this, &MiniGameLauncher::OnEnd);
   if (auto* s = slides.get()) s->EndSlides.Connect(this, &MiniGameLauncher::OnEnd);

@@ -18,10 +18,6 @@ namespace {
 constexpr engine::Color kGood{0.f, 1.f, 0.f, 0.6f};
 constexpr engine::Color kBad{1.f, 0.f, 0.f, 0.6f};
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void SliderController::Awake() {

@@ -24,10 +24,6 @@ constexpr int kWrongSwipeText = 8;
 constexpr float kPoppupTextSeconds = 0.5f;
 constexpr float kBobberSplashSeconds = 0.4f;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
-}
-
 bool IsShown(const engine::Ref<engine::GameObject>& object) {
   const auto* o = object.get();
   return o && o->activeInHierarchy();

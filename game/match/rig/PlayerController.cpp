@@ -38,10 +38,6 @@ constexpr float kFishHang = 0.2f;  // the landed fish hangs this far beyond the 
 constexpr float kGreatFishScale = 1.25f;
 constexpr float kSideStep = 0.01f;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
-}
-
 void SetTimeScale(float scale) {
   if (auto* time = TimeScaleController::instance.get()) {
     time->SetTempTimeScale(scale);
