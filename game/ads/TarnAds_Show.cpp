@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ClaimInstance.h"
 
 namespace {
 
@@ -24,17 +25,13 @@ engine::GameObject* FindDescendant(const engine::Transform& root, std::string_vi
 }  // namespace
 
 void TarnAds_Show::Awake() {
-  TarnAds_Show* live = Instance.get();
-  // A wrapper left over from another engine (a finished test run) is not this run's.
-  if (live && &live->engine() != &engine()) live = nullptr;
-  if (!live) {
-    Instance = this;
-    engine().scenes().DontDestroyOnLoad(*gameObject());
-    // Installed here because nothing else would: the spin wheel waits for these events.
-    InitializeIncentivized(engine());
-  } else if (live != this) {
-    engine().Destroy(gameObject());
-    return;
+  switch (Tarn::Utils::ClaimInstanceOnce(Instance, *this, true)) {
+    case Tarn::Utils::Claim::Taken:
+      // Installed here because nothing else would: the spin wheel waits for these events.
+      InitializeIncentivized(engine());
+      break;
+    case Tarn::Utils::Claim::AlreadyHeld: break;
+    case Tarn::Utils::Claim::Refused: return;
   }
   timer_val = timer;
   FindFakeAdPanel();

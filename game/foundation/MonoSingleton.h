@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/foundation/TypeName.h"
+#include "game/foundation/ClaimInstance.h"
 
 namespace Tarn::Localization {
 
@@ -44,7 +45,7 @@ class MonoSingleton : public engine::Component {
   void Awake() override {
     // Registered here as well as in Instance(), so that lookups made during the component's
     // own Awake (and by a scene that holds its own copy) find it instead of making another.
-    if (!Live()) s_Instance = static_cast<T*>(this);
+    Utils::RegisterIfFree(s_Instance, *static_cast<T*>(this));
   }
 
   void OnDestroy() override {

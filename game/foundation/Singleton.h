@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/foundation/TypeName.h"
+#include "game/foundation/ClaimInstance.h"
 
 namespace Tarn::Utils {
 
@@ -35,13 +36,7 @@ class Singleton : public engine::Component {
  protected:
   void Awake() override {
     typeName_ = QualifiedTypeName<T>();
-    T* self = static_cast<T*>(this);
-    if (!IsActive()) {
-      s_instance = self;
-      GameSetup();
-    } else if (Instance() != self) {
-      engine().Destroy(gameObject());
-    }
+    if (ClaimInstanceOnce(s_instance, *static_cast<T*>(this), false) == Claim::Taken) GameSetup();
   }
 
   void OnDestroy() override {

@@ -19,6 +19,7 @@
 #include "game/menu/Shop.h"
 #include "game/menu/module/Shop.h"
 #include "game/profile/PlayerData.h"
+#include "game/foundation/ClaimInstance.h"
 
 engine::Ref<MenuController> MenuController::instance;
 
@@ -58,7 +59,7 @@ void FillShop(Shop& shop, const std::vector<Item>& items) {
 void MenuController::Awake() {
   // Loads the language table before the first menu text asks for it.
   (void)Localized("");
-  instance = this;
+  Tarn::Utils::TakeOverInstance(instance, *this);
 }
 
 void MenuController::OnDestroy() {

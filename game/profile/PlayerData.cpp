@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/foundation/LiveInstance.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/foundation/ClaimInstance.h"
 
 engine::Ref<PlayerData> PlayerData::instance;
 
@@ -39,14 +39,8 @@ void PlayerData::Create() {
   if (created_) return;
   created_ = true;
   Initialize();
-  PlayerData* live = Tarn::Utils::LiveInstance(instance, engine());
-  if (!live) {
-    instance = this;
+  if (Tarn::Utils::ClaimInstanceOnce(instance, *this, true) == Tarn::Utils::Claim::Taken)
     LoadData();
-    engine().scenes().DontDestroyOnLoad(*gameObject());
-  } else if (live != this) {
-    engine().Destroy(gameObject());
-  }
 }
 
 void PlayerData::OnDestroy() {

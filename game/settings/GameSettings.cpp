@@ -8,11 +8,12 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiLayout.h"
 #include "game/foundation/LocalizationService.h"
+#include "game/foundation/ClaimInstance.h"
 
 using Tarn::Localization::LocalizationService;
 
 void GameSettings::Awake() {
-  instance = this;
+  Tarn::Utils::TakeOverInstance(instance, *this);
   ApplySoundVolume();
   ApplyTextSize();
 }

@@ -1,7 +1,7 @@
 #include "game/match/catalog/FishData.h"
 
 #include "engine/core/Engine.h"
-#include "game/foundation/LiveInstance.h"
+#include "game/foundation/ClaimInstance.h"
 
 engine::Ref<FishData> FishData::instance;
 
@@ -41,14 +41,8 @@ constexpr Species kSpecies[FishData::kFishCount] = {
 void FishData::Awake() {
   if (created_) return;
   created_ = true;
-  FishData* live = Tarn::Utils::LiveInstance(instance, engine());
-  if (!live) {
-    engine().scenes().DontDestroyOnLoad(*gameObject());
-    instance = this;
+  if (Tarn::Utils::ClaimInstanceOnce(instance, *this, true) == Tarn::Utils::Claim::Taken)
     Initialize();
-  } else if (live != this) {
-    engine().Destroy(gameObject());
-  }
 }
 
 void FishData::OnDestroy() {

@@ -26,6 +26,7 @@
 #include "game/match/tournament/Timer.h"
 #include "game/profile/Location.h"
 #include "game/profile/PlayerData.h"
+#include "game/foundation/ClaimInstance.h"
 
 using match_controller::Localized;
 
@@ -50,7 +51,7 @@ int ClampedIndex(engine::Engine& e, const std::vector<T>& items, int id, const c
 }  // namespace
 
 void GameController::Awake() {
-  insctance = this;
+  Tarn::Utils::TakeOverInstance(insctance, *this);
   sellFishPoppup = engine().FindObjectOfType<SellFishPoppup>();
 }
 

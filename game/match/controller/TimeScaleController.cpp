@@ -3,12 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/ClaimInstance.h"
 
 void TimeScaleController::Awake() {
-  TimeScaleController* live = instance.get();
-  // One left over from another engine (a finished test run) is not this run's.
-  if (live && &live->engine() != &engine()) live = nullptr;
-  if (!live) instance = this;
+  Tarn::Utils::RegisterIfFree(instance, *this);
   tempTimeScale = curtentTimeScale;
 }
 
