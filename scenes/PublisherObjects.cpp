@@ -49,8 +49,7 @@ void CreateAdWrapper(engine::Engine& e) {
 }
 
 void CreateAdManager(engine::Engine& e) {
-  engine::GameObject* object = e.CreateGameObject("Vesta_ADManager");
-  object->AddComponent<VestaADManager>()->Reset();
+  ShowADManager::SetUpAdObject(*e.CreateGameObject("Vesta_ADManager"));
 }
 
 void CreateMusic(engine::Engine& e) {

@@ -65,6 +65,11 @@ void ShowADManager::Reset() {
   gameObject()->SetName("Vesta_ADManager");
 }
 
+void ShowADManager::SetUpAdObject(engine::GameObject& object) {
+  object.AddComponent<VestaADManager>()->Reset();
+  if (!object.GetComponent<ShowADManager>()) object.AddComponent<ShowADManager>();
+}
+
 ShowADManager* ShowADManager::ShowADOnAnyWhereInstance() {
   return Tarn::Utils::CurrentInstance(_instance);
 }

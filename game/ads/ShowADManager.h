@@ -40,6 +40,9 @@ class ShowADManager : public engine::Component {
   void OnDestroy() override;
   // The set-up step: zeroed transform, the bridge beside it, the object's fixed name.
   void Reset();
+  // The kit's ad object as its set-up makes it: the bridge (VestaADManager), then this scanner
+  // beside it.
+  static void SetUpAdObject(engine::GameObject& object);
 
   // The decision for one click on the object named btn_name.
   static void ClickEvent(const std::string& btn_name);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/ads/ADList.h"
-#include "game/ads/ShowADManager.h"
 #include "game/ads/VestaRewardManager.h"
 #include "game/foundation/ClaimInstance.h"
 
@@ -17,10 +16,7 @@ void VestaADManager::OnDestroy() {
   if (_instance.get() == this) _ADList.reset();
 }
 
-void VestaADManager::Reset() {
-  engine().log().Info("广告管理器已就绪");
-  if (!GetComponent<ShowADManager>()) gameObject()->AddComponent<ShowADManager>();
-}
+void VestaADManager::Reset() { engine().log().Info("广告管理器已就绪"); }
 
 void VestaADManager::ShowTestNative() { ShowAD("ShowTestNative"); }
 void VestaADManager::ShowTestTable() { ShowAD("ShowTestChaPing"); }

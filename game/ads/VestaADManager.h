@@ -27,7 +27,8 @@ class VestaADManager : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  // The set-up step: a line in the log, and the button scanner beside this component.
+  // The set-up step: a line in the log. The scanner beside it comes from
+  // ShowADManager::SetUpAdObject, which builds the pair.
   void Reset();
 
   static void ShowTestNative();

@@ -231,10 +231,14 @@ void MenuController::SetMissionButtonsActive() {
   // A location the records lack has nothing opened: only the first level plays.
   const int maxLevel = known ? p->locationInfos[static_cast<std::size_t>(location)].maxLevel : 0;
   const std::string caption = Localized("tournament");
+  const engine::Ref<MenuController> self = this;
   for (std::size_t a = 0; a < MissionButtons.size(); ++a) {
     MissionUIButton* button = MissionButtons[a].get();
     if (!button) continue;
     button->id = static_cast<int>(a);
+    button->chosen = [self](int id) {
+      if (MenuController* menu = self.get()) menu->OnMissionButtonClick(id);
+    };
     if (engine::ui::Text* t = button->nameText.get()) t->SetText(caption + std::to_string(a + 1));
     if (engine::ui::Image* picture = button->missionImage.get(); picture && known) {
       const auto at = static_cast<std::size_t>(location);

@@ -1,6 +1,8 @@
 #pragma once
-// One button of the tournament-level panel. The menu numbers it and sets its lock state; a
-// click starts the level the button holds at the time of the click.
+// One button of the tournament-level panel. The menu numbers it, sets its lock state and
+// what a click does; a click starts the level the button holds at the time of the click.
+
+#include <functional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -21,4 +23,6 @@ class MissionUIButton : public engine::Component {
   engine::Ref<engine::ui::Image> lockImage;      // the padlock
   engine::Ref<engine::ui::Button> selectButton;
   engine::Ref<engine::ui::Image> missionImage;  // the location's picture
+  // The menu's answer to a click, with the button's id; unset, a click does nothing.
+  std::function<void(int id)> chosen;
 };

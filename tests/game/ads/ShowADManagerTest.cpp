@@ -43,7 +43,7 @@ struct AdRun {
   void Build() {
     for (const auto& n : buttonNames) e.CreateGameObject(n)->AddComponent<engine::ui::Button>();
     if (!ShowADManager::ShowADOnAnyWhereInstance())
-      e.CreateGameObject("Vesta_ADManager")->AddComponent<VestaADManager>()->Reset();
+      ShowADManager::SetUpAdObject(*e.CreateGameObject("Vesta_ADManager"));
   }
   ADList& lists() { return *ShowADManager::_ADList; }
   void File(ADType type, const std::string& name) { lists().List(type).Add(name); }

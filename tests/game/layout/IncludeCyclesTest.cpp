@@ -187,12 +187,10 @@ TEST_F(TreeFixture, ATreeThatLeansOneWayHasNoLoop) {
 
 TEST(IncludeCycles, NoUnitOfTheGameIncludesItselfBack) {
   const fs::path root = fs::path(FISHING_DATA_DIR).parent_path();
-  // Loops that came in with the menu's shop module and hub and the publisher's ad buttons,
-  // each a parent and the children that call it back; they are to be untangled in those
-  // folders. Any other loop, or one of these growing, fails here.
+  // Loops that came in with the menu's shop module, each a parent and the children that call
+  // it back; they are to be untangled in that folder. Any other loop, or one of these growing,
+  // fails here.
   const std::vector<std::set<std::string>> tolerated{
-      {"game/ads/ShowADManager", "game/ads/VestaADManager"},
-      {"game/menu/MenuController", "game/menu/MissionUIButton"},
       // The reward panels and the scripts they drive call each other back; the list and its rows
       // likewise. To be untangled in game/achievements and game/rewards.
       {"game/achievements/GUIAchievementEntry", "game/achievements/GUIAchievementsMenu"},
