@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "game/foundation/LiveInstance.h"
+#include "game/foundation/ClaimInstance.h"
 
 namespace Tarn::Plugins::DailyReward {
 
@@ -12,15 +12,7 @@ Tarn_Notifications* Tarn_Notifications::instance() {
   return e ? Tarn::Utils::LiveInstance(instance_, *e) : nullptr;
 }
 
-void Tarn_Notifications::Awake() {
-  Tarn_Notifications* live = Tarn::Utils::LiveInstance(instance_, engine());
-  if (!live) {
-    instance_ = this;
-    engine().scenes().DontDestroyOnLoad(*gameObject());
-  } else if (live != this) {
-    engine().Destroy(gameObject());
-  }
-}
+void Tarn_Notifications::Awake() { Tarn::Utils::ClaimInstance(instance_, *this, true); }
 
 void Tarn_Notifications::OnDestroy() {
   if (instance_.get() == this) instance_.reset();
