@@ -19,13 +19,18 @@ using Kind = engine::RecordingAudioBackend::Kind;
 namespace {
 
 // Eight bare sources, as a scene that leaves the clips to the controller, heard through a
-// recording backend; a sleeping match controller raises the great-fish event.
+// recording backend; a sleeping match controller raises the great-fish event, or a plain event
+// the test holds stands in for the match.
 struct AudioScene {
-  AudioScene() {
+  explicit AudioScene(engine::Event<>* fakeGreatFish = nullptr) {
     e.System<engine::AudioSystem>().SetBackend(backend);
-    match = hud_test::IdleMatch(e);
     audio = hud_test::Dormant<AudioController>(e, "Audio");
-    scenes::MatchWiring::Wire(*audio, *match);
+    if (fakeGreatFish) {
+      audio->greatFishCaught = [fakeGreatFish] { return fakeGreatFish; };
+    } else {
+      match = hud_test::IdleMatch(e);
+      scenes::MatchWiring::Wire(*audio, *match);
+    }
     for (engine::Ref<engine::AudioSource>* field :
          {&audio->BobberAudio, &audio->FishAudio, &audio->SwipeAudio, &audio->JoyAudio,
           &audio->SadAudio, &audio->ReelAudio, &audio->CatchicngAudio, &audio->SuperAudio}) {
@@ -50,7 +55,7 @@ struct AudioScene {
   std::shared_ptr<engine::RecordingAudioBackend> backend =
       std::make_shared<engine::RecordingAudioBackend>();
   engine::Engine e;
-  GameController* match;
+  GameController* match = nullptr;
   AudioController* audio;
   std::vector<engine::AudioSource*> sources;
 };
@@ -82,6 +87,16 @@ TEST(AudioController, EachCallPlaysItsSound) {
     c.play(s);
     EXPECT_EQ(s.Started(), V{c.clip});
   }
+}
+
+TEST(AudioController, TheGreatFishSoundFollowsTheEventItsFakeMatchHandsIt) {
+  engine::Event<> greatFish;
+  AudioScene s(&greatFish);
+  greatFish();
+  EXPECT_EQ(s.Started(), V{"greatFish"});
+  s.e.Destroy(s.audio->gameObject());
+  s.e.Step(hud_test::kFrame);
+  EXPECT_TRUE(greatFish.Empty()) << "a departed controller stops listening";
 }
 
 TEST(AudioController, APlayRestartsAPlayingSound) {

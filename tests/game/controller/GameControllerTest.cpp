@@ -64,6 +64,43 @@ TEST(GameController, StartSetsUpATournamentFromTheProfile) {
   EXPECT_EQ(m.game->bobber.get(), m.bobbers[0]);
 }
 
+TEST(GameController, WithNothingWiredEveryPhaseRunsAndAsksNoOne) {
+  // No rig, HUD, table, clock or message box: the listeners of its events are all there is.
+  engine::Engine e(controller_test::DataOptions());
+  auto* data = e.CreateGameObject("PlayerData")->AddComponent<PlayerData>();
+  auto* game = e.CreateGameObject("Game")->AddComponent<GameController>();
+  int started = 0, caught = 0, won = 0;
+  game->OnStartGame.Connect([&] { ++started; });
+  game->OnFishCatched.Connect([&] { ++caught; });
+  game->OnWinGame.Connect([&] { ++won; });
+  e.Step(1.0 / 60);
+  EXPECT_EQ(started, 1);
+  const int money = data->gold();
+
+  game->OnFishingButtonClick();  // no rig to cast with
+  EXPECT_EQ(game->DescribeState()->at("cast"), "Ready");
+  game->Casting();
+  game->EndCasting(true);
+  EXPECT_TRUE(game->isCast);
+  game->SetFishPesk();  // no rig: no fish can bite
+  EXPECT_FALSE(game->isFishPeck);
+  for (int i = 0; i < 60 * 6; ++i) e.Step(1.0 / 60);  // the bite's timer fires into nothing
+
+  game->isFishPeck = true;
+  game->OnFishingButtonDown();
+  e.Step(1.0 / 60);
+  game->SetTension(1.f);
+  game->StopFishing(true);
+  game->GetFish();
+  EXPECT_EQ(game->fishId, -1);
+  EXPECT_FALSE(game->curFish);
+  EXPECT_EQ(caught, 0);
+
+  game->EndGame();  // no table: no place, so no win and no pay
+  EXPECT_EQ(won, 0);
+  EXPECT_EQ(data->gold(), money);
+}
+
 TEST(GameController, StartShowsTheStartMessageAndStopsTheGame) {
   // The fixture closes the box after Start; watch the frame in which Start runs instead.
   engine::Engine e(controller_test::DataOptions());

@@ -1,7 +1,8 @@
 #pragma once
-// Small pieces of the game scene for the HUD, audio and weather tests: components are added
-// to inactive objects so that the test can set their scene fields before they wake, as the
-// scene builder does, and time runs in frames of 1/64 s, which add up exactly.
+// Small pieces of the game scene for the HUD, audio and weather tests (tests/game/hud, audio
+// and weather): components are added to inactive objects so that the test can set their scene
+// fields before they wake, as the scene builder does, and time runs in frames of 1/64 s, which
+// add up exactly.
 
 #include <memory>
 #include <string>

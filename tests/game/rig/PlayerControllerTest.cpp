@@ -246,6 +246,36 @@ TEST(PlayerControllerReelIn, SpringsTheBobberBackToTheRodInThreeGameSecondsOfSlo
   EXPECT_TRUE(r.rig->isFishing);
 }
 
+TEST(PlayerControllerReelIn, AnswersTheFakeMatchAndHudItIsWiredTo) {
+  Rig r;
+  // The match and the HUD replaced by lambdas: the rig needs nothing else of them.
+  r.match->isCast = true;
+  engine::ui::Text* label = r.e.CreateGameObject("Label")->AddComponent<engine::ui::Text>();
+  int backOnRod = 0;
+  r.rig->isFishHooked = [] { return false; };
+  r.rig->swipeSide = [] { return 0; };
+  r.rig->fishingButtonText = [&] { return label; };
+  r.rig->bobberBackOnRod = [&] { ++backOnRod; };
+  ASSERT_TRUE(ThrowAndLand(r, 9.f));
+
+  r.rig->StopFishing();
+  EXPECT_EQ(label->text(),
+            Tarn::Localization::LocalizationService::Instance().GetTextByKey("startFishingButton"));
+  r.GameSeconds(3.05);
+  EXPECT_TRUE(r.rig->isBobberInRod);
+  EXPECT_EQ(backOnRod, 1);
+  EXPECT_TRUE(r.match->isCast) << "the real match was not asked";
+
+  // Unwired, the reel-in still ends.
+  r.rig->fishingButtonText = nullptr;
+  r.rig->bobberBackOnRod = nullptr;
+  ASSERT_TRUE(ThrowAndLand(r, 9.f));
+  r.rig->StopFishing();
+  r.GameSeconds(3.05);
+  EXPECT_TRUE(r.rig->isBobberInRod);
+  EXPECT_EQ(backOnRod, 1);
+}
+
 TEST(PlayerControllerReelIn, EndingWhileTheGameIsPausedLeavesThePauseInPlace) {
   Rig r;
   r.match->isCast = true;
