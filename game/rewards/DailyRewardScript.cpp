@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LiveInstance.h"
 #include "engine/platform/WallClock.h"
 #include "game/foundation/LocalizationService.h"
@@ -156,7 +157,7 @@ bool DailyRewardScript::IsCountingDown() {
 // Lifecycle.
 
 void DailyRewardScript::Awake() {
-  instance_ = this;
+  Tarn::Utils::TakeOverInstance(instance_, *this);
   now = Today();
   if (DailyRewardUIHandler* panel = dailyRewardUIHandler.get())
     DailyRewardUIHandler::SetInstance(panel);

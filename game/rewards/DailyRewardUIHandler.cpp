@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LiveInstance.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Image.h"
@@ -16,9 +17,7 @@ DailyRewardUIHandler* DailyRewardUIHandler::instance() {
   return Tarn::Utils::LiveOrFound(instance_);
 }
 
-void DailyRewardUIHandler::Awake() {
-  if (!instance_) instance_ = this;
-}
+void DailyRewardUIHandler::Awake() { Tarn::Utils::RegisterIfFree(instance_, *this); }
 
 void DailyRewardUIHandler::Start() {
   countDay = DailyRewardScript::rewardDaysCount();

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardSpinScript.h"
 
 #include "engine/core/Engine.h"
+#include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LiveInstance.h"
 #include "engine/ui/Button.h"
 #include "game/ads/TarnAds_Show.h"
@@ -12,12 +13,10 @@ namespace Tarn::Plugins::RewardSpin {
 
 RewardSpinScript* RewardSpinScript::instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
-void RewardSpinScript::Awake() {
-  if (!instance_) instance_ = this;
-}
+void RewardSpinScript::Awake() { Tarn::Utils::RegisterIfFree(instance_, *this); }
 
 void RewardSpinScript::Start() {
-  instance_ = this;
+  Tarn::Utils::TakeOverInstance(instance_, *this);
   if (RewardSpinUIHandler* panel = rewardSpinUIHandler.get()) {
     RewardSpinUIHandler::SetInstance(panel);
     panel->Init();

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LiveInstance.h"
 #include "engine/core/Format.h"
 #include "game/rewards/RewardSpinScript.h"
@@ -18,7 +19,7 @@ SpinWheel* SpinWheel::instance() { return Tarn::Utils::LiveOrFound(instance_); }
 
 void SpinWheel::Start() {
   angle_ = transform().localEulerAngles().z;
-  instance_ = this;
+  Tarn::Utils::TakeOverInstance(instance_, *this);
   SetupWheel();
 }
 
