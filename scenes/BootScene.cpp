@@ -41,7 +41,7 @@ void BuildBootCanvas(engine::Engine& e) {
            ->gameObject(),
       0.f);
   // The game's name, the same in every language.
-  engine::ui::Text* title = ui.Text("Title", home, a::kTop, {0.f, -80.f}, {900.f, 150.f}, 120,
+  engine::ui::Text* title = ui.Text("Title", home, a::kTop, {0.f, -80.f}, {640.f, 150.f}, 120,
                                     TextAnchor::MiddleCenter, palette::kTextGold);
   title->SetText("Fishing");
   title->fontStyle = engine::ui::FontStyle::Bold;
@@ -68,11 +68,12 @@ void BuildBootCanvas(engine::Engine& e) {
   // The first thing a player sees of the game: a welcome, with the publisher's interstitials.
   engine::GameObject* pause = ui.Stretch("PausePanel", canvas);
   ui.Blocker("Dim", pause, palette::kDim);
+  // 640 across, so it keeps a margin on a phone held upright.
   engine::GameObject* box =
-      ui.Image("Box", pause, a::kCenter, {0.f, 0.f}, {760.f, 380.f}, palette::kPanelSolid)
+      ui.Image("Box", pause, a::kCenter, {0.f, 0.f}, {640.f, 380.f}, palette::kPanelSolid)
           ->gameObject();
   box->GetComponent<engine::ui::Image>()->sprite = "panel";
-  engine::ui::Text* info = ui.Text("Info", box, a::kCenter, {0.f, 60.f}, {700.f, 160.f}, 42);
+  engine::ui::Text* info = ui.Text("Info", box, a::kCenter, {0.f, 60.f}, {580.f, 160.f}, 42);
   engine::ui::Button* resume =
       ui.Button("Vesta_ContinueButton", box, a::kBottom, {0.f, 63.f + 37.5f}, {300.f, 75.f},
                 palette::kButtonGo, "vestaContinue", 36);

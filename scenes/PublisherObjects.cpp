@@ -70,9 +70,10 @@ void CreatePausePanels(engine::Engine& e) {
       "panel";
   engine::ui::Text* tipText =
       ui.Text("TipPanelText", tip, anchors::kCenter, {0.f, 50.f}, {560.f, 320.f}, 40);
+  // Kept inside the box on any screen: placed from the middle, not from the screen's bottom.
   engine::ui::Button* tipButton =
-      ui.Button("Vesta_TipButton", tip, anchors::kBottom, {0.f, 63.f + 37.5f + 60.f}, {225.f, 75.f},
-                palette::kButton, "tipOk", 36);
+      ui.Button("Vesta_TipButton", tip, anchors::kCenter, {0.f, -280.f + 40.f + 37.5f},
+                {225.f, 75.f}, palette::kButton, "tipOk", 36);
   // The pause panel: the game stands still under it.
   engine::GameObject* pause = ui.Stretch(Vesta_PausePanelController::PanelName, root);
   ui.Blocker("Dim", pause, palette::kDim);
