@@ -1,5 +1,6 @@
 #include "scenes/GameHud.h"
 
+#include <optional>
 #include <utility>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/feedback/AmbientBed.h"
 #include "game/feedback/TensionBandMarks.h"
 #include "game/feedback/TensionWarningSounds.h"
@@ -61,6 +63,13 @@ float TrackY(float x) {
 }
 
 void Hide(engine::GameObject* object) { object->SetActive(false); }
+
+// Where a block goes on an upright phone, whose narrow screen the wide layout does not fit.
+void Upright(engine::GameObject* object, glm::vec2 anchor, glm::vec2 offset,
+             std::optional<glm::vec2> size = std::nullopt) {
+  auto* place = object->AddComponent<engine::ui::UprightPlacement>();
+  place->upright = {anchor, offset, size};
+}
 
 // A rect spanning a part of its parent given as fractions (a band of a bar).
 engine::GameObject* Span(engine::Engine& e, const char* name, engine::GameObject* parent,
@@ -166,6 +175,8 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   hud.clockText = ui.Text("Time", clock, a::kBottom, {0.f, 6.f}, {210.f, 58.f}, 48,
                           TextAnchor::MiddleCenter, palette::kTextGold);
   hud.clockText->SetText("3:00");
+  // Across a narrow top the score table leaves no room beside it: under help and pause.
+  Upright(clock, a::kTopRight, {-16.f, -112.f});
 
   // ---- Tension bar and its warnings, right edge. -----------------------------------------
   // Between the fishing button below and the pause button above.
@@ -217,6 +228,7 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   auto* reelPrompt = ui.Label("ReelPrompt", root, "reelPrompt", a::kCenter, {0.f, -120.f},
                               {760.f, 64.f}, 36, TextAnchor::MiddleCenter, palette::kTextGold);
   Hide(reelPrompt->gameObject());
+  Upright(reelPrompt->gameObject(), a::kCenter, {0.f, -120.f}, glm::vec2{680.f, 96.f});
   menu->reelPrompt = reelPrompt->gameObject();
   Hide(warnLow->gameObject());
 
@@ -303,6 +315,8 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   castingController->deltaZRot = kTrackTilt;
   castingController->sliderSpeed = 0.9f;
   hud.castingSlider = castingController;
+  // Above the reel and the fishing button, which fill the bottom of a narrow screen.
+  Upright(casting, a::kBottom, {0.f, 300.f});
   Hide(track);
 
   // ---- The hooked fish's health bar and marker, following the bobber. ---------------------
@@ -363,13 +377,15 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
     auto* text = ui.Label("Popup" + std::to_string(look.id), popups, look.key, a::kCenter,
                           {0.f, 0.f}, {900.f, 90.f}, 56, TextAnchor::MiddleCenter, look.color);
     text->fontStyle = engine::ui::FontStyle::Bold;
+    Upright(text->gameObject(), a::kCenter, {0.f, 0.f}, glm::vec2{680.f, 140.f});
     Hide(text->gameObject());
     menu->poppupTextGOs[static_cast<std::size_t>(look.id)] = text->gameObject();
   }
 
   // ---- The caught fish's card, left. -----------------------------------------------------
+  // Between the score table above and the look stick below, clear of both.
   engine::GameObject* card =
-      ui.Image("FishCard", root, a::kLeft, {16.f, -30.f}, {340.f, 160.f}, palette::kPanel)
+      ui.Image("FishCard", root, a::kLeft, {16.f, -8.f}, {340.f, 160.f}, palette::kPanel)
           ->gameObject();
   card->GetComponent<engine::ui::Image>()->sprite = "panel";
   auto* cardInfo = card->AddComponent<FishInfoController>();

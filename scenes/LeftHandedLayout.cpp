@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UprightPlacement.h"
 
 namespace scenes {
 
@@ -36,6 +37,7 @@ void MirrorSides(engine::GameObject& hudRoot) {
     rt->pivot.x = 1.f - rt->pivot.x;
     rt->SetAnchoredPosition({-position.x, position.y});
     if (rt->rotation() != 0.f) rt->SetRotation(-rt->rotation());
+    if (auto* upright = o.GetComponent<engine::ui::UprightPlacement>()) upright->Mirror();
     // A label beside a bar reads from the bar outwards on either side.
     if (auto* text = o.GetComponent<engine::ui::Text>())
       text->alignment = Mirrored(text->alignment);

@@ -20,7 +20,7 @@ namespace a = anchors;
 // In the order a first match asks for them: aim, cast, reel, answer, and what it is all for.
 constexpr std::array<const char*, 5> kPages{"tutorialPage1", "tutorialPage2", "tutorialPage3",
                                             "tutorialPage4", "tutorialPage5"};
-constexpr glm::vec2 kPageSize{760.f, 400.f};
+constexpr glm::vec2 kPageSize{700.f, 400.f};  // an upright phone's 720 across, less a margin
 // Below the middle: the first match's achievement notice comes down over the top of the screen
 // at the same moment, and must not cover the page's title.
 constexpr glm::vec2 kPageAt{0.f, -60.f};
@@ -43,13 +43,13 @@ Tutorial* BuildTutorial(UiBuilder& ui, engine::GameObject* hudRoot) {
                                        kPageSize, palette::kPanelSolid);
     page->sprite = "panel";
     engine::GameObject* box = page->gameObject();
-    ui.Label("Title", box, "tutorialTitle", a::kTop, {0.f, -18.f}, {700.f, 56.f}, 40,
+    ui.Label("Title", box, "tutorialTitle", a::kTop, {0.f, -18.f}, {520.f, 56.f}, 40,
              engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
     ui.Text("Step", box, a::kTopRight, {-22.f, -22.f}, {90.f, 40.f}, 26,
             engine::ui::TextAnchor::MiddleRight)
         ->SetText(std::to_string(i + 1) + " / " + std::to_string(count));
     ui.Label("Text", box, kPages[static_cast<std::size_t>(i)], a::kCenter, {0.f, 20.f},
-             {680.f, 220.f}, 32);
+             {640.f, 220.f}, 32);
     ui.Button("NextButton", box, a::kBottom, {0.f, 28.f}, {300.f, 80.f},
               last ? palette::kButtonGo : palette::kButton, last ? "tutorialDone" : "tutorialNext",
               34)

@@ -15,6 +15,7 @@
 #include "engine/render/LegacyAnimation.h"
 #include "engine/render/PrecipitationEffect.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/match/audio/AudioController.h"
@@ -470,6 +471,56 @@ TEST(GameScene, TheLessonShowsInTheFirstMatchOnlyAndGivesTheMatchBackAfterItsLas
   again.Seconds(0.6);
   EXPECT_TRUE(lesson->isShown());
   EXPECT_TRUE(again.e.Find("HUD/Tutorial/Page1")->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every block of the match's screen on the screen and clear of the others, on a wide screen,
+// a small one and an upright phone, in both hands' layouts: the caught fish's card and the
+// casting bar shown as they are in play.
+TEST(GameScene, TheHudsBlocksFitWithoutOverlapOnEveryScreenShape) {
+  const std::vector<std::string> blocks = {"HUD/Leaderboard", "HUD/Clock",
+                                           "HUD/PauseButton", "HUD/HelpButton",
+                                           "HUD/TensionBar",  "HUD/FishingButton",
+                                           "HUD/Reel",        "HUD/Joystick",
+                                           "HUD/FishCard",    "HUD/CastingSlider/Track"};
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{640, 360}, Size{720, 1280}})
+    for (const bool left : {false, true}) {
+      SceneRun run;
+      run.e.screen().width = size.width;
+      run.e.screen().height = size.height;
+      run.e.prefs().SetInt("leftHanded", left ? 1 : 0);
+      StartMatch(run, 0, 0);
+      run.Click("HUD/MessageBox/OkButton");
+      for (const char* shown : {"HUD/FishCard", "HUD/CastingSlider/Track"})
+        run.e.FindIncludingInactive(shown)->SetActive(true);
+      run.Frames(2);
+      const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
+                             (left ? " left-handed" : "");
+      std::vector<engine::ui::Rect> rects;
+      for (const std::string& path : blocks) {
+        const engine::ui::Rect r =
+            engine::ui::RectTransform::Of(*run.e.FindIncludingInactive(path)).screenRect();
+        EXPECT_GE(r.x, 0.f) << path << " at " << at;
+        EXPECT_GE(r.y, 0.f) << path << " at " << at;
+        EXPECT_LE(r.x + r.width, static_cast<float>(size.width) + 0.5f) << path << " at " << at;
+        EXPECT_LE(r.y + r.height, static_cast<float>(size.height) + 0.5f) << path << " at " << at;
+        rects.push_back(r);
+      }
+      for (std::size_t i = 0; i < blocks.size(); ++i)
+        for (std::size_t j = i + 1; j < blocks.size(); ++j)
+          EXPECT_FALSE(Overlap(rects[i], rects[j]))
+              << blocks[i] << " and " << blocks[j] << " at " << at;
+    }
 }
 
 }  // namespace
