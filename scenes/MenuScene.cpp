@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UprightPlacement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/MenuController.h"
 #include "game/match/controller/PoppupController.h"
@@ -84,6 +85,25 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   row->childForceExpandWidth = false;
   row->childForceExpandHeight = false;
   menu.bottomBar = bottom;
+
+  // An upright phone shows the canvas at little more than half size: there the blocks take one
+  // column down the screen's height and grow to be read and pressed at a thumb's length.
+  struct Column {
+    const char* path;
+    glm::vec2 anchor;
+    glm::vec2 offset;
+    float scale;
+  };
+  for (const Column& c : {Column{"Title", a::kTop, {0.f, -40.f}, 1.6f},
+                          Column{"ModeTitle", a::kCenter, {0.f, 560.f}, 1.5f},
+                          Column{"TournamentButton", a::kCenter, {0.f, 420.f}, 1.5f},
+                          Column{"FreeFishingButton", a::kCenter, {0.f, 240.f}, 1.5f},
+                          Column{"ShopButton", a::kCenter, {0.f, 65.f}, 1.5f},
+                          Column{"SideBar", a::kCenter, {0.f, -420.f}, 1.5f},
+                          Column{"BottomBar", a::kBottom, {0.f, 60.f}, 1.2f}})
+    if (engine::Transform* block = screen->transform().Find(c.path))
+      block->gameObject().AddComponent<engine::ui::UprightPlacement>()->upright = {
+          c.anchor, c.offset, std::nullopt, c.scale};
 
   AddBottomBarButton(ui, menu, "CoinVideoButton", "addCoinButton", 420.f)
       ->onClick.Connect(controller, &MenuController::AddCoin);

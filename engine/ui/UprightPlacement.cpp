@@ -27,19 +27,21 @@ void UprightPlacement::Apply() {
   if (upright_ == up) return;
   RectTransform& rect = RectTransform::Of(*gameObject());
   if (!wide_)
-    wide_ =
-        Wide{rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition(), rect.sizeDelta};
+    wide_ = Wide{rect.anchorMin,          rect.anchorMax, rect.pivot,
+                 rect.anchoredPosition(), rect.sizeDelta, transform().localScale};
   upright_ = up;
   if (up) {
     rect.anchorMin = rect.anchorMax = rect.pivot = upright.anchor;
     if (upright.size) rect.sizeDelta = *upright.size;
     rect.SetAnchoredPosition(upright.offset);
+    transform().localScale = {upright.scale, upright.scale, 1.f};
   } else {
     rect.anchorMin = wide_->anchorMin;
     rect.anchorMax = wide_->anchorMax;
     rect.pivot = wide_->pivot;
     rect.sizeDelta = wide_->size;
     rect.SetAnchoredPosition(wide_->position);
+    transform().localScale = wide_->scale;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
 
@@ -24,6 +25,7 @@ class UprightPlacement : public Component {
     glm::vec2 anchor{0.5f};
     glm::vec2 offset{0.f};
     std::optional<glm::vec2> size;  // kept as it is when unset
+    float scale = 1.f;              // the block and everything in it, about its pivot
   };
   Place upright;
 
@@ -36,6 +38,7 @@ class UprightPlacement : public Component {
   void Apply();
   struct Wide {
     glm::vec2 anchorMin, anchorMax, pivot, position, size;
+    glm::vec3 scale;
   };
   std::optional<Wide> wide_;
   std::optional<bool> upright_;

@@ -524,3 +524,43 @@ TEST(GameScene, TheHudsBlocksFitWithoutOverlapOnEveryScreenShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's main screen held upright takes one column down the screen, larger than the wide
+// layout scaled down: every block on the screen, none over another, and the buttons pressed
+// where they are drawn.
+TEST(MenuScene, TheMainScreenStandsInOneColumnOnAnUprightPhone) {
+  SceneRun run;
+  run.e.screen().width = 720;
+  run.e.screen().height = 1280;
+  run.Load("Menu");
+  run.Frames(2);
+  run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Seconds(1.2);
+  run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
+  run.Frames(2);
+  const std::vector<std::string> blocks = {
+      "Title",      "ModeTitle", "TournamentButton", "FreeFishingButton",
+      "ShopButton", "SideBar",   "BottomBar"};
+  std::vector<engine::ui::Rect> rects;
+  for (const std::string& name : blocks) {
+    const engine::ui::Rect r =
+        engine::ui::RectTransform::Of(*run.e.Find("MenuCanvas/MainScreen/" + name)).screenRect();
+    EXPECT_GE(r.x, 0.f) << name;
+    EXPECT_LE(r.x + r.width, 720.5f) << name;
+    EXPECT_GE(r.y, 0.f) << name;
+    EXPECT_LE(r.y + r.height, 1280.5f) << name;
+    rects.push_back(r);
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t j = i + 1; j < blocks.size(); ++j)
+      EXPECT_FALSE(Overlap(rects[i], rects[j])) << blocks[i] << " and " << blocks[j];
+  // Larger than the wide layout at the upright scale (0.5625): a thumb-sized button.
+  EXPECT_GT(rects[2].height, 100.f * 0.5625f * 1.4f);
+  run.Click("MenuCanvas/MainScreen/TournamentButton");
+  run.Frames(1);
+  EXPECT_TRUE(run.e.Find("MenuCanvas/LocationScreen"));
+}
+
+}  // namespace
