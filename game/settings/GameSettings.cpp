@@ -58,34 +58,41 @@ int GameSettings::AssistLevel(const engine::PreferenceStore& prefs, Assist assis
 void GameSettings::SetSoundVolume(int tenths) {
   engine().prefs().SetInt(SoundVolumeKey, std::clamp(tenths, 0, kMaxVolume));
   ApplySoundVolume();
-  OnChanged();
+  Changed();
 }
 
 void GameSettings::SetLeftHanded(bool left) {
   engine().prefs().SetInt(LeftHandedKey, left ? 1 : 0);
-  OnChanged();
+  Changed();
 }
 
 void GameSettings::SetRumble(bool on) {
   engine().prefs().SetInt(RumbleKey, on ? 1 : 0);
   // A short buzz as the switch goes on tells the player what they turned on.
   if (on) engine::Haptics::Of(engine()).Rumble(0.4f, 0.15f);
-  OnChanged();
+  Changed();
 }
 
 void GameSettings::SetTextSize(int textSize) {
   engine().prefs().SetInt(TextSizeKey, std::clamp(textSize, 0, kTextSizes - 1));
   ApplyTextSize();
-  OnChanged();
+  Changed();
 }
 
 void GameSettings::SetAssistLevel(Assist assist, int level) {
   engine().prefs().SetInt(AssistKey(assist), std::clamp(level, 0, kAssistSteps));
-  OnChanged();
+  Changed();
 }
 
 void GameSettings::SetLanguage(const std::string& language) {
   LocalizationService::Instance().Localization(language);
+  Changed();
+}
+
+void GameSettings::Changed() {
+  // A setting is committed as it is made: the next save point may be minutes of play away,
+  // and a phone may kill the game before it comes.
+  engine().prefs().Save();
   OnChanged();
 }
 

@@ -68,6 +68,7 @@ class GameSettings : public engine::Component {
   engine::Event<> OnChanged;
 
  private:
+  void Changed();
   void ApplySoundVolume();
   void ApplyTextSize();
 };

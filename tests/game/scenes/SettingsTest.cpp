@@ -118,6 +118,42 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
   std::filesystem::remove(save);
 }
 
+// A phone may kill the game at any moment after a setting is made, long before the next save
+// point: what another reader of the save file sees while the game still runs is what a
+// restart after that kill would find.
+TEST(Settings, EachIsOnDiskAsSoonAsItIsMade) {
+  const auto save = FreshSave();
+  SceneRun run;
+  UseSave(run, save);
+  run.Load("Menu");
+  run.Frames(2);
+  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+  run.Frames(1);
+  const struct {
+    const char* click;
+    std::string key;
+    std::string stored;
+  } cases[] = {
+      {"TextSizeRow/Size2", GameSettings::TextSizeKey, "2"},
+      {"Assists/BandRow/Step1", GameSettings::AssistBandKey, "1"},
+      {"Assists/DriftRow/Step3", GameSettings::AssistDriftKey, "3"},
+      {"Assists/SwipeRow/Step2", GameSettings::AssistSwipeKey, "2"},
+      {"LeftHandedRow/Switch", GameSettings::LeftHandedKey, "1"},
+      {"RumbleRow/Switch", GameSettings::RumbleKey, "0"},
+      {"LanguageRow/RussianButton", "localization", "Russian"},
+  };
+  for (const auto& c : cases) {
+    run.Click(std::string("MenuCanvas/SettingsScreen/") + c.click);
+    auto reader = engine::PreferenceStore::Open(save, run.e.log());
+    ASSERT_NE(reader, nullptr);
+    const std::string onDisk = c.key == "localization" ? reader->GetString(c.key)
+                                                       : std::to_string(reader->GetInt(c.key, -1));
+    EXPECT_EQ(onDisk, c.stored) << c.click;
+  }
+  std::filesystem::remove(save);
+}
+
 TEST(Settings, ADamagedVolumeFallsBackIntoItsRange) {
   SceneRun run;
   run.e.prefs().SetInt(GameSettings::SoundVolumeKey, 4000);
