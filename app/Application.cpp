@@ -31,7 +31,7 @@ Application::Application(const Options& options)
   if (options.replay) {
     std::ifstream in(*options.replay);
     std::string why;
-    if (!in) why = "cannot read the replay '" + options.replay->string() + "'";
+    if (!in) why = "cannot read the replay file";
     else if (auto file = engine::ReplayFile::Read(in, why))
       replay_ = std::make_unique<engine::ReplayFile>(std::move(*file));
     if (!replay_) {
@@ -72,9 +72,15 @@ Application::Application(const Options& options)
           engine::WallClock::TimePoint{std::chrono::seconds{*replay_->clockStart}});
     engine::ReplayPlayer::RestoreStart(*engine_, *replay_);
   }
-  if (options.audioOut)
-    engine_->System<engine::AudioSystem>().SetBackend(
-        std::make_shared<WaveFileAudioBackend>(*options.audioOut, engine_->log()));
+  if (options.audioOut) {
+    auto wave = std::make_shared<WaveFileAudioBackend>(*options.audioOut, engine_->log());
+    // Asked for a recording, a run that cannot write it must not end as if it had.
+    if (!wave->isOpen()) {
+      startupError_ = "cannot write the audio file '" + options.audioOut->string() + "'";
+      return;
+    }
+    engine_->System<engine::AudioSystem>().SetBackend(std::move(wave));
+  }
   auto downloads = std::make_shared<engine::ThreadedDownloader>(*engine_, MakeCurlFetch());
   downloads_ = downloads.get();
   engine_->SetService<engine::Downloader>(downloads);

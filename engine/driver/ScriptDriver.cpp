@@ -1,6 +1,7 @@
 #include "engine/driver/ScriptDriver.h"
 
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -177,6 +178,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
   if (cmd == "axis") {
     if (auto e = need(3, "axis NAME VALUE"); !e.empty()) return e;
     double v = 0;
+    // Only these two are read; any other name would be held and silently do nothing.
+    if (w[1] != "Horizontal" && w[1] != "Vertical") return "axis needs Horizontal or Vertical";
     if (!ParseDouble(w[2], v) || v < -1 || v > 1) return "axis value must be a number from -1 to 1";
     input.PushAxis(w[1], static_cast<float>(v));
     return "";
@@ -192,7 +195,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
       engine_.prefs().SetInt(key, static_cast<int>(v));
     } else if (type == "float") {
       double v = 0;
-      if (w.size() != 4 || !ParseDouble(w[3], v)) return "pref float needs a number";
+      if (w.size() != 4 || !ParseDouble(w[3], v) ||
+          std::fabs(v) > std::numeric_limits<float>::max())
+        return "pref float needs a number within the range of a float";
       engine_.prefs().SetFloat(key, static_cast<float>(v));
     } else if (type == "string") {
       engine_.prefs().SetString(key, Rest(line, 3));

@@ -21,6 +21,16 @@ TEST(CommandLine, HelpAndBadArguments) {
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.out.find("fishing: "), std::string::npos) << bad << ": " << r.out;
   }
+  // An output that cannot be written fails the run rather than ending it as if it had worked.
+  const auto save = testsupport::FreshSavePath("outputs");
+  for (const char* unwritable :
+       {"--record /nonexistent/dir/run.replay", "--audio-out /nonexistent/dir/run.wav"}) {
+    const auto r =
+        RunGame(std::string("--headless --frames 2 --save ") + save.string() + " " + unwritable);
+    EXPECT_EQ(r.exitCode, 1) << unwritable;
+    EXPECT_NE(r.out.find("fishing: cannot write"), std::string::npos) << unwritable << r.out;
+  }
+  std::filesystem::remove(save);
 }
 
 TEST(CommandLine, HeadlessRunPrintsTheState) {
@@ -100,9 +110,10 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
   EXPECT_TRUE(state["log"].is_array());
   EXPECT_TRUE(state["components"].is_object());
 
-  for (const char* bad : {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n",
-                          "pref k int 1.5\n", "load Atlantis\n", "axis Horizontal 7\n", "dance\n",
-                          "wait 1e308\n", "wait 90000\n", "frames 9223372036854775807\n"}) {
+  for (const char* bad :
+       {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n", "pref k int 1.5\n",
+        "load Atlantis\n", "axis Horizontal 7\n", "dance\n", "wait 1e308\n", "wait 90000\n",
+        "frames 9223372036854775807\n", "axis Sideways 0.5\n", "pref k float 1e39\n"}) {
     const auto b = RunGame("--headless --script - --save " + save.string(), bad);
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;
