@@ -38,6 +38,15 @@ void UseSave(SceneRun& run, const std::filesystem::path& save) {
   run.e.SetPreferenceStore(engine::PreferenceStore::Open(save, run.e.log()));
 }
 
+// The menu, its first box closed, then the settings screen from the side bar.
+void OpenMenuSettings(SceneRun& run) {
+  run.Load("Menu");
+  run.Frames(2);
+  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
+  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
+  run.Frames(1);
+}
+
 std::string TextAt(SceneRun& run, const std::string& path) {
   engine::GameObject* o = run.e.FindIncludingInactive(path);
   auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
@@ -61,11 +70,7 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
   {
     SceneRun run;
     UseSave(run, save);
-    run.Load("Menu");
-    run.Frames(2);
-    if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
-    run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
-    run.Frames(1);
+    OpenMenuSettings(run);
     ASSERT_TRUE(run.e.Find("MenuCanvas/SettingsScreen")) << "the side bar button opens the screen";
 
     GameSettings* settings = GameSettings::instance.get();
@@ -125,11 +130,7 @@ TEST(Settings, EachIsOnDiskAsSoonAsItIsMade) {
   const auto save = FreshSave();
   SceneRun run;
   UseSave(run, save);
-  run.Load("Menu");
-  run.Frames(2);
-  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
-  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
-  run.Frames(1);
+  OpenMenuSettings(run);
   const struct {
     const char* click;
     std::string key;
@@ -199,11 +200,7 @@ TEST(Settings, ThePausePanelOpensThemInAMatchAndTheyApplyThere) {
   EXPECT_FALSE(run.e.Find("MatchSettings/Panel"));
   EXPECT_TRUE(run.e.Find("HUD/PausePanel")) << "back leads to the pause panel, still paused";
 
-  run.Load("Menu");
-  run.Frames(2);
-  if (run.e.Find("MenuCanvas/MessageBox/OkButton")) run.Click("MenuCanvas/MessageBox/OkButton");
-  run.Click("MenuCanvas/MainScreen/SideBar/SettingsButton");
-  run.Frames(1);
+  OpenMenuSettings(run);
   auto* menuMusic = run.e.Find("MenuCanvas/SettingsScreen/MusicSettings/VolumeSlider")
                         ->GetComponent<engine::ui::Slider>();
   EXPECT_FLOAT_EQ(menuMusic->value(), 2.f);
