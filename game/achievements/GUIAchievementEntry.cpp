@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/achievements/Achievement.h"
-#include "game/achievements/GUIAchievementsMenu.h"
 #include "game/foundation/LiveInstance.h"
 #include "game/menu/MenuController.h"
 #include "game/profile/PlayerData.h"
@@ -22,7 +21,8 @@ void GUIAchievementEntry::SetGoldText(const std::string& text) {
   if (auto* t = goldText.get()) t->SetText(text);
 }
 
-void GUIAchievementEntry::SetAchievementState(Achievement& achievement, GUIAchievementsMenu& menu) {
+void GUIAchievementEntry::SetAchievementState(Achievement& achievement,
+                                              std::function<void()> afterClaim) {
   const auto& info = achievement.info;
   engine::Color back = colorClosedAchievement;
   engine::Color title = engine::colors::white;
@@ -46,9 +46,8 @@ void GUIAchievementEntry::SetAchievementState(Achievement& achievement, GUIAchie
   // The row outlives neither the list nor the achievement: the list rebuilds its rows after
   // every claim, and the asset lives with the profile.
   Achievement* claimed = &achievement;
-  GUIAchievementsMenu* list = &menu;
   engine::Engine* e = &engine();
-  button->onClick.Connect([claimed, list, e] {
+  button->onClick.Connect([claimed, afterClaim = std::move(afterClaim), e] {
     // Once only, whatever presses the row: the flag is the record that the reward was paid.
     if (!claimed->info.giveRewardToPlayer) return;
     claimed->info.giveRewardToPlayer = false;
@@ -58,8 +57,7 @@ void GUIAchievementEntry::SetAchievementState(Achievement& achievement, GUIAchie
       // point would otherwise find the reward waiting again and pay it twice.
       profile->SaveData();
     }
-    list->ClearAchievementsContainers();
-    list->FillAchievementsContainer();
+    if (afterClaim) afterClaim();
     if (MenuController* menuController = Tarn::Utils::LiveInstance(MenuController::instance, *e))
       menuController->UpdateMoneyText();
   });

@@ -2,6 +2,9 @@
 // One row of the achievement list: title, progress, reward, tinted by the achievement's state;
 // its claim button, there while the reward waits, pays it.
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -13,11 +16,12 @@ class Text;
 }  // namespace engine::ui
 
 class Achievement;
-class GUIAchievementsMenu;
 
 class GUIAchievementEntry : public engine::Component {
  public:
-  void SetAchievementState(Achievement& achievement, GUIAchievementsMenu& menu);
+  // `afterClaim` runs once the reward is paid: the list that owns the row rebuilds itself there,
+  // so the row never needs to know which list that is.
+  void SetAchievementState(Achievement& achievement, std::function<void()> afterClaim);
 
   void SetAchievementText(const std::string& text);
   void SetAchievementCountText(const std::string& text);

@@ -73,7 +73,10 @@ void GUIAchievementsMenu::FillAchievementsContainer() {
     entry->SetAchievementText(texts.GetTextByKey(a->localizationKeyName));
     entry->SetAchievementCountText(std::to_string(a->info.value) + "/" +
                                    std::to_string(a->RequireActionCount()));
-    entry->SetAchievementState(*a, *this);
+    entry->SetAchievementState(*a, [this] {
+      ClearAchievementsContainers();
+      FillAchievementsContainer();
+    });
     entry->SetGoldText(std::to_string(a->rewardMoney));
     if (!entry->gameObject()->GetComponent<engine::ui::CanvasGroup>())
       entry->gameObject()->AddComponent<engine::ui::CanvasGroup>();
