@@ -40,7 +40,8 @@ void BuildMatchSettings(engine::Engine& e, GameController& match, const GameHud&
   // The same reference layout as the menu's screen, whole on an upright phone too.
   canvas->AddComponent<engine::ui::FitCanvas>();
   engine::GameObject* panel = ui.Stretch("Panel", canvas);
-  ui.Blocker("Background", panel, {0.06f, 0.2f, 0.33f, 0.97f});
+  // Opaque: the paused match and its panel would show through as ghosts.
+  ui.Blocker("Background", panel, {0.11f, 0.33f, 0.52f, 1.f});
   ui.Label("Title", panel, "settingsTitle", a::kTop, {0.f, -34.f}, {700.f, 64.f}, 44,
            engine::ui::TextAnchor::MiddleCenter, palette::kTextGold);
   auto markChoices = BuildSettingsControls(ui, panel, *settings);
@@ -51,6 +52,7 @@ void BuildMatchSettings(engine::Engine& e, GameController& match, const GameHud&
       ->onClick.Connect([panelRef] {
         if (auto* p = panelRef.get()) p->SetActive(false);
       });
+  GrowTitleAndBackWithTheRows(*panel);
   panel->SetActive(false);
   ui.Button("SettingsButton", hud.pauseBox, a::kCenter, {0.f, -45.f}, {320.f, 76.f},
             palette::kButton, "pauseSettingsButton", 32)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -197,6 +198,14 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
   };
   settings.OnChanged.Connect(mark);
   return mark;
+}
+
+void GrowTitleAndBackWithTheRows(engine::GameObject& parent) {
+  auto* layout = parent.GetComponent<SettingsLayout>();
+  if (!layout) return;
+  for (const char* name : {"Title", "BackButton"})
+    if (engine::Transform* t = parent.transform().Find(name))
+      layout->inPlace.emplace_back(&engine::ui::RectTransform::Of(t->gameObject()));
 }
 
 }  // namespace scenes

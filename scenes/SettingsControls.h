@@ -23,4 +23,8 @@ class UiBuilder;
 std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* parent,
                                             GameSettings& settings);
 
+// On an upright screen the rows grow; the screen's "Title" and "BackButton" (children of parent)
+// grow with them in their corners. Call once both exist.
+void GrowTitleAndBackWithTheRows(engine::GameObject& parent);
+
 }  // namespace scenes

@@ -34,4 +34,7 @@ void SettingsLayout::Apply() {
     }
     rect->transform().localScale = {scale, scale, 1.f};
   }
+  for (const auto& r : inPlace)
+    if (engine::ui::RectTransform* rect = r.get())
+      rect->transform().localScale = {scale, scale, 1.f};
 }

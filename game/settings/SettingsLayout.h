@@ -29,6 +29,8 @@ class SettingsLayout : public engine::Component {
     float height = 0.f;   // room it takes in a stack, in the reference layout's units
   };
   std::vector<Block> blocks;
+  // Kept where they are anchored (a title, a back button) and grown with the blocks.
+  std::vector<engine::Ref<engine::ui::RectTransform>> inPlace;
   float reserved = 320.f;  // canvas height kept free for the title above and the back button
   float maxScale = 1.8f;
 

@@ -19,6 +19,7 @@ void BuildSettingsScreen(UiBuilder& ui, MenuSceneParts& menu) {
   auto* settings = menu.canvas->AddComponent<GameSettings>();
   menu.canvas->AddComponent<UiClickSounds>();
   auto markChoices = BuildSettingsControls(ui, screen, *settings);
+  GrowTitleAndBackWithTheRows(*screen);
 
   MenuPanels* panels = menu.panels;
   // The language is known once the scene has woken, so the marks are set as the screen opens.
