@@ -114,9 +114,10 @@ PlayerTableController* Table(UiBuilder& ui, engine::GameObject* panel, int rows,
                                        {panelSize.x - 20.f, rowHeight}, kRowTint)
                                   ->gameObject();
     // The name first and the weight second: the table takes a row's texts in that order.
-    ui.Text("Name", row, a::kLeft, {10.f, 0.f}, {panelSize.x - 130.f, rowHeight}, 24,
+    // The weight takes its unit in every language: "12.34 фнт" needs the wider column.
+    ui.Text("Name", row, a::kLeft, {10.f, 0.f}, {panelSize.x - 160.f, rowHeight}, 24,
             TextAnchor::MiddleLeft);
-    ui.Text("Weight", row, a::kRight, {-10.f, 0.f}, {110.f, rowHeight}, 24,
+    ui.Text("Weight", row, a::kRight, {-10.f, 0.f}, {140.f, rowHeight}, 24,
             TextAnchor::MiddleRight);
     table->playerRows.push_back(row);
   }
