@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -84,6 +85,10 @@ void BuildBootCanvas(engine::Engine& e) {
   pause->AddComponent<Vesta_PausePanelController>();
   // Built hidden: shown, it stops the game.
   pause->SetActive(false);
+
+  // Keyboard and gamepad players get past the first screen and the welcome without a pointer.
+  home->AddComponent<engine::ui::FocusNavigator>();
+  pause->AddComponent<engine::ui::FocusNavigator>();
 
   // The player's volume and text size from the first screen on.
   canvas->AddComponent<GameSettings>();
