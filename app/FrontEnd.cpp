@@ -132,19 +132,43 @@ void FrontEnd::UpdateSurface() {
 }
 
 int FrontEnd::Run(std::ostream& out, std::ostream& err) {
-  if (!Open(err)) return 1;
-  std::optional<long long> limit = options_.benchFrames ? options_.benchFrames : options_.frames;
-  if (!limit && options_.screenshot) limit = kScreenshotFrames;
-  lastCounter_ = SDL_GetPerformanceCounter();
-  for (long long frame = 0;; ++frame) {
-    InjectClicks(frame);
-    InjectAppEvents(frame);
-    if (!PollEvents() || terminating_) break;
-    const bool last = limit && frame + 1 >= *limit;
-    if (background_) SDL_Delay(10);  // a phone gives no CPU now; the desktop should not spin
-    else if (!Frame(frame, last, err)) return 1;
-    if (last || engine_.quitRequested()) break;
+  if (!Start(err)) return 1;
+  while (RunFrame(err)) {
   }
+  return Finish(out);
+}
+
+bool FrontEnd::Start(std::ostream& err) {
+  if (!Open(err)) {
+    failed_ = true;
+    return false;
+  }
+  limit_ = options_.benchFrames ? options_.benchFrames : options_.frames;
+  if (!limit_ && options_.screenshot) limit_ = kScreenshotFrames;
+  lastCounter_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool FrontEnd::RunFrame(std::ostream& err) {
+  const long long frame = frame_++;
+  InjectClicks(frame);
+  InjectAppEvents(frame);
+  if (!PollEvents() || terminating_) return false;
+  const bool last = limit_ && frame + 1 >= *limit_;
+  if (background_) {
+    // A phone gives no CPU now; the desktop should not spin. The browser calls again anyway.
+#ifndef __EMSCRIPTEN__
+    SDL_Delay(10);
+#endif
+  } else if (!Frame(frame, last, err)) {
+    failed_ = true;
+    return false;
+  }
+  return !last && !engine_.quitRequested();
+}
+
+int FrontEnd::Finish(std::ostream& out) {
+  if (failed_) return 1;
   if (options_.benchFrames) Report(out);
   out.flush();
   return 0;
@@ -353,7 +377,9 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
     }
   }
   if (!minimised_) window_->Swap();
+#ifndef __EMSCRIPTEN__
   else SDL_Delay(10);  // nothing to show; do not spin
+#endif
   const Uint64 end = SDL_GetPerformanceCounter();
   if (frame == 0) {
     ageAtFirstFrame_ = ProcessAgeSeconds();

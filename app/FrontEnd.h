@@ -42,6 +42,16 @@ class FrontEnd {
   // the process exit code (1 when no window could be had).
   int Run(std::ostream& out, std::ostream& err);
 
+  // Run in pieces, for a host that owns the loop (a browser calls back once per display
+  // frame): Start opens the window (false when none could be had), RunFrame runs one pass of
+  // the loop and says whether another follows, Finish reports and gives the exit code.
+  bool Start(std::ostream& err);
+  bool RunFrame(std::ostream& err);
+  int Finish(std::ostream& out);
+  // A life-cycle event from the host (a page hidden or shown), handled before this returns,
+  // since the host may give no further frame.
+  void SendLifecycle(AppLifecycle::Event event) { HandleLifecycle(event); }
+
   // Called before every engine step (the bot plays through it).
   std::function<void()> beforeFrame;
   // While a replay plays: pushes the next recorded frame's input and gives its length, which
@@ -87,6 +97,9 @@ class FrontEnd {
   bool adPress_ = false;        // a press that began on the ad's close button
   engine::ui::Rect adClose_{};  // where the ad's close button was last drawn (engine pixels)
   std::uint64_t lastCounter_ = 0;
+  long long frame_ = 0;             // the next frame's number
+  std::optional<long long> limit_;  // frames to run (--frames, --bench-frames, --screenshot)
+  bool failed_ = false;             // no window, or a frame could not finish
 
   FrameStats simulation_;        // engine step, UI layout and render-model gathering
   FrameStats frames_;            // the whole frame, presentation included

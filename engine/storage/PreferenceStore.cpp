@@ -442,6 +442,7 @@ bool PreferenceStore::Save() {
     return false;
   }
   dirty_.clear();
+  if (onSaved) onSaved();
   return true;
 }
 

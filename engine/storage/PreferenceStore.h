@@ -5,6 +5,7 @@
 // another type, reads as the caller's default.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ class PreferenceStore {
   // is not a change and costs nothing here.
   bool Save();
   bool HasUnsavedChanges() const { return !dirty_.empty(); }
+  // Called after every save that reached the file: a browser, whose files live in memory,
+  // copies them to its lasting storage then.
+  std::function<void()> onSaved;
 
   const std::map<std::string, PrefValue>& values() const { return values_; }
   const std::optional<std::filesystem::path>& file() const { return file_; }

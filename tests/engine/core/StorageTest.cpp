@@ -282,6 +282,31 @@ TEST(PreferenceStore, OnlyChangedValuesAreWrittenThroughTheWriteAheadLog) {
   sqlite3_close(db);
 }
 
+// A browser copies the save to its lasting storage on this hook: it must hear of every write
+// that reached the file, and of nothing that did not.
+TEST(PreferenceStore, TheSavedHookHearsOfEveryWriteThatReachedTheFileAndNoOther) {
+  TempDir dir;
+  engine::Log log;
+  int heard = 0;
+  auto store = PreferenceStore::Open(dir.path / "save.db", log);
+  store->onSaved = [&heard] { ++heard; };
+  store->SetInt("money", 5);
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(heard, 1);
+  ASSERT_TRUE(store->Save());  // nothing changed: nothing written
+  store->DeleteKey("money");
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(heard, 2);
+
+  const fs::path folder = dir.path / "folder.db";
+  fs::create_directories(folder);
+  auto refused = PreferenceStore::Open(folder, log);
+  refused->onSaved = [&heard] { ++heard; };
+  refused->SetInt("money", 5);
+  EXPECT_FALSE(refused->Save());
+  EXPECT_EQ(heard, 2);
+}
+
 TEST(ResourceStore, LoadsByNameAndRefusesPathsThatLeaveTheDataDirectory) {
   TempDir dir;
   fs::create_directories(dir.path / "data" / "Localization");
