@@ -8,9 +8,14 @@
 #include "app/FrontEnd.h"
 #include "app/FrontEndTestScene.h"
 #include "app/audio/WaveFileAudioBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebDownloader.h"
+#include "app/web/WebUrlOpener.h"
+#else
 #include "app/platform/CurlFetch.h"
 #include "app/platform/CurlGlobal.h"
 #include "app/platform/SdlUrlOpener.h"
+#endif
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/ReplayFile.h"
@@ -27,7 +32,11 @@
 namespace app {
 
 Application::Application(const Options& options)
+#ifdef __EMSCRIPTEN__
+    : options_(options) {
+#else
     : options_(options), curl_(std::make_unique<CurlGlobal>()) {
+#endif
   if (options.replay) {
     std::ifstream in(*options.replay);
     std::string why;
@@ -81,6 +90,11 @@ Application::Application(const Options& options)
     }
     engine_->System<engine::AudioSystem>().SetBackend(std::move(wave));
   }
+#ifdef __EMSCRIPTEN__
+  // A page has no threads and no libcurl: the browser fetches, and opens links in a new tab.
+  engine_->SetService<engine::Downloader>(std::make_shared<WebDownloader>(*engine_));
+  engine_->SetService<engine::UrlOpener>(std::make_shared<WebUrlOpener>(engine_->log()));
+#else
   auto downloads = std::make_shared<engine::ThreadedDownloader>(*engine_, MakeCurlFetch());
   downloads_ = downloads.get();
   engine_->SetService<engine::Downloader>(downloads);
@@ -88,6 +102,7 @@ Application::Application(const Options& options)
   if (options.headless)
     engine_->SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(*engine_));
   else engine_->SetService<engine::UrlOpener>(std::make_shared<SdlUrlOpener>(*engine_));
+#endif
   scenes::RegisterGameScenes(*engine_);
   // The front end's test card is there only when asked for, so the game's build order and
   // scene count stay the game's own.

@@ -52,8 +52,10 @@ class Application {
 
  private:
   Options options_;
+#ifndef __EMSCRIPTEN__
   // Made before anything else and dropped after the engine (and its download worker) is gone.
   std::unique_ptr<CurlGlobal> curl_;
+#endif
   std::unique_ptr<engine::Engine> engine_;
   engine::ThreadedDownloader* downloads_ = nullptr;   // the engine's
   std::unique_ptr<bot::AutoAngler> bot_;              // only with --autoplay

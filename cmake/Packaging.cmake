@@ -12,15 +12,7 @@ file(RELATIVE_PATH FISHING_INSTALLED_DATA_RELATIVE "${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(frontend PRIVATE
     FISHING_INSTALLED_DATA_RELATIVE="${FISHING_INSTALLED_DATA_RELATIVE}")
 
-# --version: the project's version and the commit, looked up at every build.
-set(version_source "${CMAKE_BINARY_DIR}/generated/Version.cpp")
-add_custom_target(fishing_version
-    COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT=${version_source}
-            -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/WriteVersion.cmake
-    BYPRODUCTS "${version_source}"
-    COMMENT "Looking up the game's commit")
-target_sources(fishing PRIVATE "${version_source}")
-add_dependencies(fishing fishing_version)
+include(${CMAKE_SOURCE_DIR}/cmake/Version.cmake)
 
 # The icon, drawn by a small tool of ours at build time.
 add_executable(fishing_icon ${CMAKE_SOURCE_DIR}/tools/icon/IconPainter.cpp)

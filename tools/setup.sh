@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages: one apt-get update, then one install,
-# and nothing at all when everything is already there.
+# and nothing at all when everything is already there. --web adds what ./web needs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,11 @@ packages=(
   fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
   dpkg-dev desktop-file-utils appstream
 )
+# ./web: the browser build's compiler, the browser its check drives, the tools that build the
+# libraries from their source packages, and Python's font, picture and DevTools modules.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten binaryen chromium python3-websocket python3-fonttools python3-pil tcl)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
