@@ -196,6 +196,18 @@ class PageCheck:
         return w if w.get("found") and w.get("active") and \
             (w.get("top") == path or w.get("top", "").startswith(path + "/")) else None
 
+    def settled(self, path):
+        """Where path is, once it is reachable and has stopped moving: screens slide in, and a
+        press on a moving button may end on its neighbour."""
+        first = self.reachable(path)
+        if not first:
+            return None
+        self.next_frames(4)
+        second = self.reachable(path)
+        if second and abs(second["x"] - first["x"]) < 0.5 and abs(second["y"] - first["y"]) < 0.5:
+            return second
+        return None
+
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.tools.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
@@ -213,27 +225,29 @@ class PageCheck:
                             "if(--left<=0)done(true);else requestAnimationFrame(f);}"
                             "requestAnimationFrame(f);})" % n)
 
-    def press(self, path, how="click", limit=STEP_LIMIT):
-        """Presses the object at path with the browser's own pointer once nothing covers it."""
-        deadline = time.monotonic() + limit
-        while not (w := self.reachable(path)):
-            if time.monotonic() > deadline:
-                raise CheckFailed(f"{path} never became reachable: {self.where(path)}")
-            time.sleep(0.25)
-        (self.click if how == "click" else self.tap)(w["cssX"], w["cssY"])
-        self.next_frames(3)
-
-    def reach(self, path, boxes):
-        """Closes the first-run boxes (path, how) in the way until path can be pressed."""
+    def press(self, path, how="click", boxes=()):
+        """Presses the object at path with the browser's own pointer ("click" with the mouse,
+        "tap" with a finger) once nothing covers it, closing any of the boxes (path, how) that
+        come up in the way meanwhile: first-run boxes open on timers of their own."""
         deadline = time.monotonic() + STEP_LIMIT
-        while not self.reachable(path):
+        while not (w := self.settled(path)):
             box = next((b for b in boxes if self.reachable(b[0])), None)
             if box:
                 self.press(*box)
+                # A box may take frames to go: pressed again meanwhile, the second press
+                # would land on whatever lies under it once it has gone.
+                self.wait_until_gone(box[0])
             else:
                 time.sleep(0.25)
             if time.monotonic() > deadline:
                 raise CheckFailed(f"{path} never became reachable: {self.where(path)}")
+        (self.click if how == "click" else self.tap)(w["cssX"], w["cssY"])
+        self.next_frames(3)
+
+    def wait_until_gone(self, path, limit=10.0):
+        deadline = time.monotonic() + limit
+        while self.reachable(path) and time.monotonic() < deadline:
+            time.sleep(0.1)
 
     def screenshot(self, name):
         data = self.tools.call("Page.captureScreenshot", format="png")["data"]
@@ -308,10 +322,8 @@ class PageCheck:
         boxes = [("Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton", "click"),
                  ("MenuCanvas/MessageBox/OkButton", "click"),
                  ("MenuCanvas/DailyRewardPanel/CollectButton", "tap")]
-        self.reach("MenuCanvas/MainScreen/FreeFishingButton", boxes)
-        self.press("MenuCanvas/MainScreen/FreeFishingButton", "tap")
-        self.reach("MenuCanvas/LocationScreen/Location0", boxes)
-        self.press("MenuCanvas/LocationScreen/Location0", "tap")
+        self.press("MenuCanvas/MainScreen/FreeFishingButton", "tap", boxes)
+        self.press("MenuCanvas/LocationScreen/Location0", "tap", boxes)
         s = self.wait_state("the game scene", lambda s: s.get("scene") == "game")
         mode = s.get("components", {}).get("GameController", {}).get("mode")
         if mode != "free":
@@ -319,18 +331,19 @@ class PageCheck:
         return "free fishing"
 
     def cast_reaches_a_bite(self):
-        self.reach("HUD/FishingButton", [("HUD/MessageBox/OkButton", "click")])
-        self.next_frames(10)
-        self.screenshot("game.png")
-        fps = self.frame_rate()
+        # The welcome, then the first match's lesson, page by page.
+        boxes = [("HUD/MessageBox/OkButton", "click")] + \
+            [(f"HUD/Tutorial/Page{n}/NextButton", "click") for n in range(1, 6)]
         cast = lambda s: s.get("components", {}).get("GameController", {}).get("cast")
         # Press to start the cast's slider, press again to throw: as a player does.
-        self.press("HUD/FishingButton", "click")
+        self.press("HUD/FishingButton", "click", boxes)
         self.wait_state("the cast's aim", lambda s: cast(s) != "Ready")
-        self.press("HUD/FishingButton", "click")
+        self.screenshot("game.png")
+        self.press("HUD/FishingButton", "click", boxes)
         self.wait_state("the bobber in the water", lambda s: cast(s) in ("Cast", "Fight", "Reeling"))
         self.wait_state("a bite", lambda s: cast(s) in ("Fight", "Reeling"))
         self.screenshot("bite.png")
+        fps = self.frame_rate()
         return f"{fps:.0f} fps in the game scene"
 
     def frame_rate(self):

@@ -50,6 +50,8 @@ done
 for p in libglm-dev nlohmann-json3-dev libstb-dev; do
   key+=" $p $(dpkg-query -W -f='${Version}' "$p")"
 done
+# This script is part of the recipe: a change to it builds the libraries again.
+key+=" recipe $(sha256sum "$0" | cut -c1-16)"
 hash=$(printf '%s' "$key" | sha256sum | cut -c1-16)
 prefix="$cache/deps-$hash"
 if [ -f "$prefix/.complete" ]; then
@@ -112,7 +114,8 @@ cp "$imgui"/*.h "$prefix/include/imgui/"
 cp -r /usr/include/glm /usr/include/nlohmann "$prefix/include/"
 mkdir -p "$prefix/include/stb"
 cp /usr/include/stb/stb_image_write.h /usr/include/stb/stb_image.h "$prefix/include/stb/"
-printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n' >"$work/stb.c"
+# (The engine compiles stb's image reader itself, with its own limits.)
+printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >"$work/stb.c"
 emcc -O2 -I"$prefix/include/stb" -c "$work/stb.c" -o "$work/stb.o"
 emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
 

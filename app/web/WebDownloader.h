@@ -1,7 +1,8 @@
 #pragma once
 // Downloads in the browser, through its fetch: the page has no threads and no curl, and the
 // browser already does the waiting off the game's thread. Answers reach the game at the next
-// frame boundary, as on the desktop, and a download is held to the desktop's size and time limits.
+// frame boundary, as on the desktop, and a download keeps to the desktop's size and time
+// limits.
 
 #include <memory>
 
