@@ -289,6 +289,22 @@ void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, Sel
     // Sprites are not shipped as pictures: a named sprite is drawn as the shape its name
     // suggests (round knobs and dots), otherwise a panel with softened corners; a flat colour
     // (no sprite) stays a sharp rectangle, as backgrounds and bars expect.
+    if (uniform && Contains(sprite, "ring") && w > 2 && h > 2) {
+      // An outline of the ellipse in the rect: the focus frame around a round button.
+      const glm::vec2 ex = (tr - tl) / w, ey = (bl - tl) / h;
+      const glm::vec2 c = tl + ex * (w * 0.5f) + ey * (h * 0.5f);
+      const float thickness = std::max(1.f, 5.f * item.scale);
+      const float rx = std::max(w * 0.5f - thickness * 0.5f, 1.f);
+      const float ry = std::max(h * 0.5f - thickness * 0.5f, 1.f);
+      const int n = std::clamp(static_cast<int>(std::max(w, h) * 0.5f), 24, 96);
+      std::vector<ImVec2> points;
+      for (int i = 0; i < n; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
+        points.push_back(Im(c + ex * (std::cos(a) * rx) + ey * (std::sin(a) * ry)));
+      }
+      dl.AddPolyline(points.data(), n, ToU32(colours[0]), ImDrawFlags_Closed, thickness);
+      continue;
+    }
     if (uniform && !sprite.empty() && w > 2 && h > 2) {
       const glm::vec2 ex = (tr - tl) / w, ey = (bl - tl) / h;
       std::vector<ImVec2> points;

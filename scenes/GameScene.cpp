@@ -50,6 +50,7 @@
 #include "game/match/weather/WeatherController.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/AchievementTracking.h"
+#include "scenes/FightShowHud.h"
 #include "scenes/FishZones.h"
 #include "scenes/GameHud.h"
 #include "scenes/MatchSettings.h"
@@ -335,6 +336,7 @@ void BuildGameScene(engine::Scene& scene) {
   // ---- The HUD. ---------------------------------------------------------------------------
   const GameHud hud = GameHud::Build(e, *match, {FightTuning::kMinGood, FightTuning::kMaxGood});
   MiniGameHud::Build(e, hud, *arrows, *slides, rig.look);
+  BuildFightShow(e, hud, *match);
 
   // ---- Wiring. ----------------------------------------------------------------------------
   PlayerController* player = rig.player;

@@ -239,6 +239,27 @@ std::vector<float> Joy(double seconds) {
   return b.Take();
 }
 
+std::vector<float> Reveal(double seconds) {
+  // The landed fish held up: a breath of air rising, then a glockenspiel run up a G major
+  // arpeggio over a soft swelling chord. It sits above the landing's marimba in pitch and
+  // after it in time, so the two read as one moment rather than a clash.
+  SynthBuffer b(seconds);
+  SynthNoise air = Noise(0.0, 0.45, 0.18f, SynthEnvelope{0.3f, 0.15f, 0, 0.2f}, Filter::Bandpass,
+                         1800, 1.4f, 51);
+  air.cutoffAt = [](double t) { return static_cast<float>(900 + 5200 * std::min(t / 0.45, 1.0)); };
+  b.AddNoise(air);
+  const double run[] = {79, 83, 86, 91, 95};
+  for (int i = 0; i < 5; ++i)
+    b.AddTone(Struck(0.32 + 0.06 * i, Midi(run[i]), i == 4 ? 0.32f : 0.22f, 0.55f, kGlockenspiel));
+  for (double n : {67.0, 71.0, 74.0})
+    b.AddTone(Tone(0.3, 0.7, Midi(n), 0.12f, SynthEnvelope{0.12f, 0.4f, 0.4f, 0.5f}, kPad));
+  b.Reverb(0.24f, 0.55f);
+  b.Highpass(80);
+  b.FadeEdges(0.002f, 0.25f);
+  b.Normalise(0.7f);
+  return b.Take();
+}
+
 std::vector<float> Sad(double seconds) {
   // Four muted-trombone notes stepping down by semitones; the last one sags and wavers.
   SynthBuffer b(seconds);
@@ -593,6 +614,7 @@ const Recipe kRecipes[] = {
     {"reelClick", 0.5, true, ReelClick},
     {"swipe", 0.42, false, Swipe},
     {"joy", 1.8, false, Joy},
+    {"reveal", 1.9, false, Reveal},
     {"sad", 2.3, false, Sad},
     {"biteAlarm", 0.85, false, BiteAlarm},
     {"greatFish", 3.2, false, GreatFish},

@@ -28,6 +28,16 @@ bool IsAncestorOrSelf(const GameObject& ancestor, const GameObject* o) {
   return false;
 }
 
+// A button drawn as a disc (the sprites the renderer draws round) gets a ring, not a box.
+bool IsRound(const Selectable& s) {
+  const auto* image = dynamic_cast<const Image*>(s.target());
+  if (!image) return false;
+  const std::string& sprite = image->sprite;
+  for (const char* round : {"round", "circle", "knob", "dot"})
+    if (sprite.find(round) != std::string::npos) return true;
+  return false;
+}
+
 glm::vec2 CentreOf(const Selectable& s) {
   return RectTransform::Of(*s.gameObject()).screenCenter();
 }
@@ -150,6 +160,17 @@ void FocusNavigator::PlaceFrame() {
       image->SetColor(kFrameColor);
       image->raycastTarget = false;
     }
+    // The ring lies just outside the disc, as the bars lie just outside a box.
+    GameObject* ring = engine().CreateGameObject("Ring", frame);
+    auto& r = RectTransform::Of(*ring);
+    r.anchorMin = {0.f, 0.f};
+    r.anchorMax = {1.f, 1.f};
+    r.sizeDelta = {2.f * kFrameWidth, 2.f * kFrameWidth};
+    r.SetAnchoredPosition({0.f, 0.f});
+    auto* image = ring->AddComponent<Image>();
+    image->sprite = "ring";
+    image->SetColor(kFrameColor);
+    image->raycastTarget = false;
     frame_ = frame;
   }
   GameObject* frame = frame_.get();
@@ -159,6 +180,12 @@ void FocusNavigator::PlaceFrame() {
   if (!show) return;
   // Drawn over everything of the canvas.
   frame->transform().SetAsLastSibling();
+  const bool round = IsRound(*target);
+  for (Transform* part : frame->transform().children()) {
+    GameObject& p = part->gameObject();
+    const bool wanted = (p.name() == "Ring") == round;
+    if (p.activeSelf() != wanted) p.SetActive(wanted);
+  }
   const Rect r = RectTransform::Of(*target->gameObject()).canvasRect();
   auto& rect = RectTransform::Of(*frame);
   rect.sizeDelta = r.size();

@@ -844,6 +844,17 @@ std::shared_ptr<Mesh> FishModels::BuildMesh(int species, float weightKg) {
   return m;
 }
 
+FishModels::Colours FishModels::ColoursOf(int species) {
+  if (species < 0 || species >= kSpeciesCount)
+    return {{0.4f, 0.42f, 0.45f, 1},
+            {0.6f, 0.62f, 0.65f, 1},
+            {0.85f, 0.86f, 0.88f, 1},
+            {0.5f, 0.52f, 0.55f, 1},
+            0.3f};
+  const FishLook& look = kLooks[species];
+  return {look.back, look.side, look.belly, look.fin, look.height};
+}
+
 float FishModels::ModelWeight(engine::Engine& engine, int species) {
   const FishData* catalog = FishData::instance.get();
   if (catalog && &catalog->engine() == &engine && species >= 0 &&

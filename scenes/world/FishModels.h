@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "game/match/catalog/Fish.h"
 
@@ -33,6 +34,13 @@ class FishModels {
   // The weight a species' model is made for: its catalog minimum weight (what a landed fish
   // weighs before the tackle bonus), or kFallbackWeight when the engine has no live catalog.
   static float ModelWeight(engine::Engine& engine, int species);
+  // A species' colours and body depth (of its length), for pictures of it drawn flat.
+  struct Colours {
+    engine::Color back, side, belly, fin;
+    float depth = 0.3f;
+  };
+  // An unknown species gets a plain grey fish.
+  static Colours ColoursOf(int species);
   // One template per species, for the catalog's model slots (FishData::fishModels).
   static std::vector<FishModelTemplate> Templates(engine::Engine& engine);
 };

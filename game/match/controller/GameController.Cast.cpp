@@ -71,6 +71,7 @@ void GameController::SetFishPesk() {
   curDistanceToFish = distanceToFish;
 
   isFishPeck = true;
+  tensionTimeline.Clear();
   // The swipe clock counts from the bite, not from a hint of an earlier fight.
   currentTime = 0.f;
   AudioController::PlayCatchingAudio();

@@ -34,6 +34,7 @@ void GameController::Update() {
 
   ShowDistance();
   currentTime += dt;
+  tensionTimeline.Record(dt, tension(), minGoodTendion, maxGoodTension);
 
   if (health >= 50.f && !isFlipping) {
     isFlipping = true;

@@ -50,6 +50,17 @@ void GameController::StopFishing(bool result) {
     ShowMessage("loseLine");
     PauseGame();
   }
+  // After the loss message is up: the chart of the fight goes under it.
+  using Outcome = TensionTimeline::Outcome;
+  const float last = tension();
+  const Outcome outcome = result        ? Outcome::Landed
+                          : last <= 0.f ? Outcome::Slack
+                          : last >= 1.f ? Outcome::Snapped
+                                        : Outcome::Escaped;
+  if (tensionTimeline.recording()) {
+    tensionTimeline.Finish(outcome, last);
+    OnFightRecorded(tensionTimeline);
+  }
   AudioController::StopCatchingAudio();
 }
 

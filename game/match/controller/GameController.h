@@ -26,6 +26,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/match/catalog/CatalogFish.h"
+#include "game/match/fight/TensionTimeline.h"
 
 class ArrowController;
 class BotController;
@@ -104,6 +105,8 @@ class GameController : public engine::Component {
   engine::Event<> OnFishCatched;
   engine::Event<> OnRareFishCatched;
   engine::Event<> OnWinGame;
+  // A fight is over: its tension timeline, with how it ended; the HUD's charts listen.
+  engine::Event<const TensionTimeline&> OnFightRecorded;
 
   // Scene references.
   std::vector<engine::Ref<engine::GameObject>> rods;  // by rod id
@@ -160,6 +163,8 @@ class GameController : public engine::Component {
   // The landed fish, by its catalog id; empty until the first landing.
   CatalogFish curFish;
   float curFishWeight = 0.f;
+  // The tension of the fight on now, or of the last one once it is over.
+  TensionTimeline tensionTimeline;
 
  private:
   // The match's swipe handlers on the touch layer: shake the bobber, then judge the answer.

@@ -98,3 +98,30 @@ TEST_F(FocusNavigatorTest, AKeyHeldButtonTakesSpaceWhileItCanBePressed) {
 }
 
 }  // namespace
+
+TEST_F(FocusNavigatorTest, ARoundButtonGetsARingAndABoxyOneTheBars) {
+  m->gameObject()->GetComponent<engine::ui::Image>()->sprite = "round";
+  Frames(1);
+  Key("Right");
+  ASSERT_EQ(nav->focused(), m);
+  engine::GameObject* frame = e.Find("Canvas/FocusFrame");
+  ASSERT_NE(frame, nullptr);
+  engine::Transform* ringAt = frame->transform().Find("Ring");
+  engine::Transform* topAt = frame->transform().Find("Top");
+  ASSERT_TRUE(ringAt && topAt);
+  engine::GameObject* ring = &ringAt->gameObject();
+  engine::GameObject* top = &topAt->gameObject();
+  EXPECT_TRUE(ring->activeInHierarchy());
+  EXPECT_FALSE(top->activeInHierarchy());
+  // Around the disc, just outside it.
+  const engine::ui::Rect around = engine::ui::RectTransform::Of(*ring).screenRect();
+  const engine::ui::Rect button = engine::ui::RectTransform::Of(*m->gameObject()).screenRect();
+  EXPECT_NEAR(around.center().x, button.center().x, 0.5f);
+  EXPECT_NEAR(around.center().y, button.center().y, 0.5f);
+  EXPECT_GT(around.width, button.width);
+
+  Key("Right");
+  ASSERT_EQ(nav->focused(), r);
+  EXPECT_FALSE(ring->activeInHierarchy());
+  EXPECT_TRUE(top->activeInHierarchy());
+}

@@ -644,3 +644,66 @@ TEST(GameController, DescribesTheCast) {
   m.game->swipeShowNow = true;
   EXPECT_EQ(m.game->DescribeState()->at("swipeAwaited"), "up");
 }
+
+// ---------------------------------------------------------------------------------------------
+// The fight's tension timeline.
+
+TEST(GameController, AFightsTensionIsRecordedWithTheBandAndTheLossMarked) {
+  const struct {
+    bool held;
+    TensionTimeline::Outcome outcome;
+    float limit;
+  } cases[] = {{true, TensionTimeline::Outcome::Snapped, 1.f},
+               {false, TensionTimeline::Outcome::Slack, 0.f}};
+  for (const auto& c : cases) {
+    Match m;
+    m.game->minGoodTendion = 0.4f;
+    m.game->maxGoodTension = 0.6f;
+    std::vector<TensionTimeline> recorded;
+    m.game->OnFightRecorded.Connect([&](const TensionTimeline& t) { recorded.push_back(t); });
+    m.BobberInTheWater();
+    m.Hooked();
+    m.game->isFishingButtonDown = c.held;
+    const int frames = m.StepUntil([&] { return !m.game->isFishPeck; }, 3);
+    // The loss message stops the clock: nothing more is recorded behind it.
+    m.StepUntil([] { return false; }, 1);
+
+    ASSERT_EQ(recorded.size(), 1u) << c.limit;
+    const TensionTimeline& t = recorded[0];
+    EXPECT_EQ(t.outcome(), c.outcome);
+    EXPECT_FLOAT_EQ(t.bandLow(), 0.4f);
+    EXPECT_FLOAT_EQ(t.bandHigh(), 0.6f);
+    EXPECT_NEAR(t.duration(), frames * Match::kFrame, 1.5 * Match::kFrame);
+    const auto& s = t.samples();
+    ASSERT_GE(s.size(), 30u);
+    EXPECT_NEAR(s.front().tension, 0.5f, 0.01f);
+    // The mark: the line limit at the very end of the fight.
+    EXPECT_FLOAT_EQ(s.back().tension, c.limit);
+    EXPECT_FLOAT_EQ(s.back().time, t.duration());
+    // It left the band on the way, a second before the end at 0.4 a second.
+    const auto out = std::find_if(
+        s.begin(), s.end(), [](const auto& x) { return x.tension <= 0.4f || x.tension >= 0.6f; });
+    ASSERT_NE(out, s.end());
+    EXPECT_NEAR(t.duration() - out->time, 1.f, 0.1f);
+    EXPECT_EQ(m.game->tensionTimeline.outcome(), c.outcome) << "kept on the match too";
+  }
+}
+
+TEST(GameController, ALandedFightIsRecordedAndTheNextBiteStartsANewOne) {
+  Match m;
+  std::vector<TensionTimeline> recorded;
+  m.game->OnFightRecorded.Connect([&](const TensionTimeline& t) { recorded.push_back(t); });
+  m.BobberInTheWater();
+  m.player->AddPosibleFish(0);
+  m.Hooked();
+  m.FreezeTension();
+  m.StepUntil([] { return false; }, 2);
+  m.game->StopFishing(true);
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].outcome(), TensionTimeline::Outcome::Landed);
+  EXPECT_NEAR(recorded[0].duration(), 2.f, 0.05f);
+
+  // A stop with no fight on records nothing more.
+  m.game->StopFishing(false);
+  EXPECT_EQ(recorded.size(), 1u);
+}
