@@ -74,12 +74,12 @@ struct FishPicture {
 };
 
 FishPicture DrawFish(UiBuilder& ui, engine::GameObject* parent, glm::vec2 offset) {
-  engine::GameObject* fish = ui.Rect("Fish", parent, a::kCenter, offset, {400.f, 180.f});
+  engine::GameObject* fish = ui.Rect("Fish", parent, a::kCenter, offset, {400.f, 160.f});
   FishPicture p{};
-  p.tail = ui.Image("Tail", fish, a::kCenter, {-150.f, 0.f}, {90.f, 90.f}, engine::colors::white);
+  p.tail = ui.Image("Tail", fish, a::kCenter, {-146.f, 0.f}, {76.f, 76.f}, engine::colors::white);
   p.tail->rectTransform().SetRotation(45.f);
   p.dorsal =
-      ui.Image("Dorsal", fish, a::kCenter, {-10.f, 40.f}, {80.f, 80.f}, engine::colors::white);
+      ui.Image("Dorsal", fish, a::kCenter, {-10.f, 40.f}, {56.f, 56.f}, engine::colors::white);
   p.dorsal->rectTransform().SetRotation(45.f);
   p.back = ui.Image("Back", fish, a::kCenter, {0.f, 6.f}, {300.f, 110.f}, engine::colors::white);
   p.side = ui.Image("Side", fish, a::kCenter, {4.f, -4.f}, {290.f, 96.f}, engine::colors::white);
@@ -104,7 +104,7 @@ void Paint(const FishPicture& p, int species) {
   p.side->rectTransform().sizeDelta = {290.f, body * 0.86f};
   p.belly->rectTransform().sizeDelta = {220.f, body * 0.4f};
   p.belly->rectTransform().SetAnchoredPosition({10.f, -body * 0.24f});
-  p.dorsal->rectTransform().SetAnchoredPosition({-10.f, body * 0.36f});
+  p.dorsal->rectTransform().SetAnchoredPosition({-10.f, body * 0.3f});
   p.back->SetColor(c.back);
   p.side->SetColor(c.side);
   p.belly->SetColor(c.belly);
@@ -113,9 +113,12 @@ void Paint(const FishPicture& p, int species) {
 
 engine::GameObject* Badge(UiBuilder& ui, engine::GameObject* parent, const char* name,
                           const char* key, engine::Color color) {
-  engine::ui::Image* badge = ui.Image(name, parent, a::kTop, {0.f, -18.f}, {300.f, 50.f}, color);
+  // A sticker on the card's top right corner, a little askew.
+  engine::ui::Image* badge =
+      ui.Image(name, parent, a::kTopRight, {-10.f, -10.f}, {220.f, 44.f}, color);
   badge->sprite = "panel";
-  auto* text = ui.Label("Text", badge->gameObject(), key, a::kCenter, {0.f, 0.f}, {290.f, 50.f}, 30,
+  badge->rectTransform().SetRotation(-6.f);
+  auto* text = ui.Label("Text", badge->gameObject(), key, a::kCenter, {0.f, 0.f}, {214.f, 44.f}, 28,
                         TextAnchor::MiddleCenter, {0.1f, 0.08f, 0.02f, 1.f});
   text->fontStyle = engine::ui::FontStyle::Bold;
   badge->gameObject()->SetActive(false);
@@ -125,8 +128,9 @@ engine::GameObject* Badge(UiBuilder& ui, engine::GameObject* parent, const char*
 void BuildReveal(UiBuilder& ui, const GameHud& hud, GameController& match,
                  engine::GameObject* sale) {
   engine::GameObject* root = hud.canvas;
+  // Between the achievement banner above the middle and the reel and buttons below it.
   engine::ui::Image* back =
-      ui.Image("FishReveal", root, a::kCenter, {0.f, 20.f}, {560.f, 400.f}, palette::kPanelSolid);
+      ui.Image("FishReveal", root, a::kCenter, {0.f, -22.f}, {540.f, 310.f}, palette::kPanelSolid);
   back->sprite = "panel";
   back->raycastTarget = true;
   engine::GameObject* card = back->gameObject();
@@ -134,11 +138,11 @@ void BuildReveal(UiBuilder& ui, const GameHud& hud, GameController& match,
   // the player's answer.
   if (sale) card->transform().SetSiblingIndex(sale->transform().GetSiblingIndex());
 
-  const FishPicture picture = DrawFish(ui, card, {0.f, 40.f});
-  auto* name = ui.Text("Name", card, a::kBottom, {0.f, 84.f}, {520.f, 60.f}, 46,
+  const FishPicture picture = DrawFish(ui, card, {-10.f, 30.f});
+  auto* name = ui.Text("Name", card, a::kBottom, {0.f, 75.f}, {510.f, 50.f}, 44,
                        TextAnchor::MiddleCenter, palette::kText);
   name->fontStyle = engine::ui::FontStyle::Bold;
-  auto* weight = ui.Text("Weight", card, a::kBottom, {0.f, 24.f}, {520.f, 56.f}, 44,
+  auto* weight = ui.Text("Weight", card, a::kBottom, {0.f, 22.f}, {510.f, 48.f}, 40,
                          TextAnchor::MiddleCenter, palette::kTextGold);
 
   auto* reveal = root->AddComponent<FishReveal>();
