@@ -130,6 +130,12 @@ Skill Skill::Sloppy() {
   return s;
 }
 
+Skill Skill::Newcomer() {
+  Skill s;
+  s.castWhereViewPoints = true;
+  return s;
+}
+
 AutoAngler::AutoAngler(engine::Engine& engine, Skill skill, std::uint32_t seed)
     : engine_(engine), skill_(skill), random_(seed) {}
 
@@ -188,6 +194,7 @@ void AutoAngler::PlayMatch(GameController& match) {
     aimStarted_ = -1;
     settledFrames_ = 0;
     framesBeforeWater_ = 0;
+    turnedOnce_ = false;
   }
   GameMenuController* menu = match.gameMenu.get();
   if (menu && IsShown(menu->EndGameUI)) {
@@ -504,6 +511,10 @@ engine::GameObject* AutoAngler::CameraOf(const PlayerController& rig) const {
 }
 
 void AutoAngler::Aim(GameController& match) {
+  if (skill_.castWhereViewPoints) {
+    AimWhereTheViewPoints(match);
+    return;
+  }
   PlayerController* rig = match.player.get();
   engine::GameObject* cameraObject = CameraOf(*rig);
   if (!cameraObject) return;
@@ -562,6 +573,34 @@ void AutoAngler::Aim(GameController& match) {
     settledFrames_ = 0;
     aimStarted_ = -1;
     aimedAt_ = *aim;
+    throwMeasured_ = false;
+    throwClickFrame_ = -1;
+  }
+}
+
+void AutoAngler::AimWhereTheViewPoints(GameController& match) {
+  const PlayerController* rig = match.player.get();
+  const bool onWater = rig && rig->aimPoint().has_value();
+  if (!turnedOnce_) {
+    if (!onWater) {
+      // Towards the middle of the view's range, where a bank gives way to the water.
+      const FPSController* look = rig ? rig->fpsController.get() : nullptr;
+      const float yaw = look ? look->rotationX : 0.f;
+      engine_.System<engine::Input>().PushAxis("Horizontal", yaw > 0.f ? -0.6f : 0.6f);
+      axesPushed_ = true;
+      settledFrames_ = 0;
+      return;
+    }
+    turnedOnce_ = true;
+    ZeroAxes();
+  }
+  // The look control eases to a stop; the cast waits for the view to rest.
+  if (++settledFrames_ < kSettleFrames || !onWater) return;
+  if (engine::GameObject* button = FishingButton(match);
+      button && Click(button, "fishing button")) {
+    ++tally_.casts;
+    settledFrames_ = 0;
+    aimedAt_ = *rig->aimPoint();
     throwMeasured_ = false;
     throwClickFrame_ = -1;
   }

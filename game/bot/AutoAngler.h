@@ -54,11 +54,18 @@ struct Skill {
   float lapseMinSeconds = 1.4f;
   float lapseMaxSeconds = 2.2f;
   float badThrowChance = 0.f;  // per cast: the throw is timed off the slider's target
+  // A newcomer's aim: no reading of the water for the best spot. At the first cast of a match
+  // the view is turned once, only if it is not on water already, until the marker lies on
+  // water; after that every cast goes where the view points.
+  bool castWhereViewPoints = false;
 
   // Sharp reactions and no mistakes.
   static Skill Perfect();
   // A distracted beginner: slow, sometimes wrong, now and then not looking.
   static Skill Sloppy();
+  // A first-time player who fights well: keeps the tension in the band and answers every
+  // hint, but casts wherever the view happens to point.
+  static Skill Newcomer();
 };
 
 class AutoAngler {
@@ -109,6 +116,7 @@ class AutoAngler {
   void PlayMatch(GameController& match);
   void NavigateMenu();
   void Aim(GameController& match);
+  void AimWhereTheViewPoints(GameController& match);
   void Throw(GameController& match);
   void Fight(GameController& match);
   void AnswerHints(GameController& match);
@@ -165,6 +173,7 @@ class AutoAngler {
 
   // Aiming and throwing.
   bool axesPushed_ = false;
+  bool turnedOnce_ = false;  // the newcomer's one turn toward the water is behind it
   int settledFrames_ = 0;
   double aimStarted_ = -1;
   std::optional<float> waterHeight_;

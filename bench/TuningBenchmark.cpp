@@ -1,0 +1,92 @@
+// Whether skill pays at the lake, measured on whole tournaments: a newcomer who fights well
+// (the tension kept in the band, every hint answered) but casts wherever the view points,
+// over twenty seeds of the first level; and the wall in the middle of the lake (levels 7-13
+// with starter tackle) for the newcomer and for the bot that reads the water for the best
+// spot. Counters: podium places (1-3 of 5) out of the tournaments played, and the mean place.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Text.h"
+#include "game/bot/AutoAngler.h"
+#include "game/match/controller/GameController.h"
+#include "game/match/hud/GameMenuController.h"
+#include "game/profile/ProfileKeys.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMaxFrames = 60 * 60 * 5;
+
+// The place of one tournament at `level` of the lake, from a new profile with that level
+// open; 0 when it never reached its end.
+int PlaceAt(int level, bot::Skill skill, std::uint32_t seed) {
+  engine::Engine::Options o;
+  o.seed = seed;
+  o.dataDir = FISHING_SOURCE_DATA_DIR;
+  engine::Engine e(std::move(o));
+  e.SetService<engine::UrlOpener>(std::make_shared<engine::FakeUrlOpener>(e));
+  e.prefs().SetInt(ProfileKeys::LocationMaxLevel(0), level);
+  bot::AutoAngler angler(e, skill, seed);
+  scenes::RegisterGameScenes(e);
+  e.scenes().LoadSceneNow(scenes::kFirstScene);
+  for (int i = 0; i < kMaxFrames && !angler.finished(); ++i) {
+    angler.BeforeFrame();
+    e.Step(kFrame);
+  }
+  GameController* match = GameController::insctance.get();
+  if (!angler.finished() || !match || !match->gameMenu) return 0;
+  const std::string place = match->gameMenu->PlaceText->text();
+  return place.empty() ? 0 : std::stoi(place);
+}
+
+void Tally(benchmark::State& state, int level, bot::Skill skill, int seeds) {
+  int podiums = 0, played = 0, placeSum = 0;
+  for (auto _ : state) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const int place = PlaceAt(level, skill, static_cast<std::uint32_t>(seed));
+      if (place <= 0) continue;
+      ++played;
+      placeSum += place;
+      podiums += place <= 3;
+    }
+  }
+  state.counters["podiums"] = podiums;
+  state.counters["played"] = played;
+  state.counters["meanPlace"] = played ? static_cast<double>(placeSum) / played : 0.0;
+}
+
+void BM_NewcomerLakeLevel0(benchmark::State& state) { Tally(state, 0, bot::Skill::Newcomer(), 20); }
+BENCHMARK(BM_NewcomerLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The wall: levels 7, 10 and 13 (args), five seeds each.
+void BM_NewcomerLakeWall(benchmark::State& state) {
+  Tally(state, static_cast<int>(state.range(0)), bot::Skill::Newcomer(), 5);
+}
+BENCHMARK(BM_NewcomerLakeWall)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(13)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_BestSpotBotLakeWall(benchmark::State& state) {
+  Tally(state, static_cast<int>(state.range(0)), bot::Skill::Perfect(), 5);
+}
+BENCHMARK(BM_BestSpotBotLakeWall)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(13)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+}  // namespace
