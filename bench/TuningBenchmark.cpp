@@ -4,7 +4,10 @@
 // with starter tackle) for the newcomer and for the bot that reads the water for the best
 // spot. Counters: podium places (1-3 of 5) out of the tournaments played, and the mean place.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "game/bot/AutoAngler.h"
 #include "game/match/controller/GameController.h"
 #include "game/match/hud/GameMenuController.h"
+#include "game/match/tournament/PlayerTableController.h"
 #include "game/profile/ProfileKeys.h"
 #include "scenes/GameScenes.h"
 
@@ -25,9 +29,14 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 60 * 60 * 5;
 
-// The place of one tournament at `level` of the lake, from a new profile with that level
-// open; 0 when it never reached its end.
-int PlaceAt(int level, bot::Skill skill, std::uint32_t seed) {
+struct Result {
+  int place = 0;           // 0 when the tournament never reached its end
+  float weight = 0.f;      // the player's total
+  float thirdRival = 0.f;  // the total a podium place had to beat
+};
+
+// One tournament at `level` of the lake, from a new profile with that level open.
+Result PlayAt(int level, bot::Skill skill, std::uint32_t seed) {
   engine::Engine::Options o;
   o.seed = seed;
   o.dataDir = FISHING_SOURCE_DATA_DIR;
@@ -42,31 +51,46 @@ int PlaceAt(int level, bot::Skill skill, std::uint32_t seed) {
     e.Step(kFrame);
   }
   GameController* match = GameController::insctance.get();
-  if (!angler.finished() || !match || !match->gameMenu) return 0;
+  if (!angler.finished() || !match || !match->gameMenu) return {};
+  Result r;
   const std::string place = match->gameMenu->PlaceText->text();
-  return place.empty() ? 0 : std::stoi(place);
+  r.place = place.empty() ? 0 : std::stoi(place);
+  std::vector<float> weights = match->playerTableCompetition->weights;
+  r.weight = weights.at(0);
+  std::sort(weights.begin() + 1, weights.end(), std::greater<>());
+  r.thirdRival = weights.size() > 3 ? weights[3] : 0.f;
+  return r;
 }
 
 void Tally(benchmark::State& state, int level, bot::Skill skill, int seeds) {
   int podiums = 0, played = 0, placeSum = 0;
+  double weight = 0, third = 0;
   for (auto _ : state) {
     for (int seed = 1; seed <= seeds; ++seed) {
-      const int place = PlaceAt(level, skill, static_cast<std::uint32_t>(seed));
-      if (place <= 0) continue;
+      const Result r = PlayAt(level, skill, static_cast<std::uint32_t>(seed));
+      if (r.place <= 0) continue;
       ++played;
-      placeSum += place;
-      podiums += place <= 3;
+      placeSum += r.place;
+      podiums += r.place <= 3;
+      weight += r.weight;
+      third += r.thirdRival;
     }
   }
   state.counters["podiums"] = podiums;
   state.counters["played"] = played;
   state.counters["meanPlace"] = played ? static_cast<double>(placeSum) / played : 0.0;
+  state.counters["meanWeight"] = played ? weight / played : 0.0;
+  state.counters["meanThirdRival"] = played ? third / played : 0.0;
 }
 
 void BM_NewcomerLakeLevel0(benchmark::State& state) { Tally(state, 0, bot::Skill::Newcomer(), 20); }
 BENCHMARK(BM_NewcomerLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// The wall: levels 7, 10 and 13 (args), five seeds each.
+// The same first level for a player who fights badly (slow, loses fish, misses swipes).
+void BM_SloppyLakeLevel0(benchmark::State& state) { Tally(state, 0, bot::Skill::Sloppy(), 20); }
+BENCHMARK(BM_SloppyLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The wall: levels 7 and 13 (args; both on the same rivals' row), five seeds each.
 void BM_NewcomerLakeWall(benchmark::State& state) {
   Tally(state, static_cast<int>(state.range(0)), bot::Skill::Newcomer(), 5);
 }

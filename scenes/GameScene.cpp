@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -84,6 +85,24 @@ struct FightTuning {
 };
 
 constexpr int kRivals = 4;
+
+// The lake's first levels are where a new player learns: there the rivals miss more of their
+// bites (a miss is a catch attempt that yields nothing; 0.1 everywhere else), so that a
+// newcomer who fights well places on the podium in most seeds wherever the view happens to
+// point, while a player who loses fish or misses swipes still does not. Measured with the
+// match benchmarks over twenty seeds of level 0 (see the tuning benchmark): the third rival's
+// total falls from about 20 lb to about 17, below what six or seven well-fought rest-aim
+// catches weigh. Levels 7 and on keep their rivals, so the wall in the middle of the lake
+// stays where it was.
+constexpr float kRivalMissChance = 0.1f;
+constexpr float kLakeWarmUpMissChance[] = {0.26f, 0.22f, 0.16f};
+
+float RivalMissChance(int locationId, int levelId) {
+  constexpr int warmUpLevels = static_cast<int>(std::size(kLakeWarmUpMissChance));
+  if (locationId == 0 && levelId >= 0 && levelId < warmUpLevels)
+    return kLakeWarmUpMissChance[levelId];
+  return kRivalMissChance;
+}
 constexpr float kBobberRadius = 0.07f;
 constexpr glm::vec3 kEyes{0.f, 1.6f, 0.f};
 constexpr float kViewPitch = 10.f;   // degrees down: from the bank the aim at rest falls ~15 m out
@@ -309,6 +328,7 @@ void BuildGameScene(engine::Scene& scene) {
   auto* touch = e.CreateGameObject("Touch")->AddComponent<TouchController>();
   auto* bots = e.CreateGameObject("Bots")->AddComponent<BotController>();
   bots->botCount = kRivals;
+  bots->chanceToError = RivalMissChance(locationId, profile->selectedLevelId);
   auto* clock = e.CreateGameObject("MatchClock")->AddComponent<Timer>();
   clock->startTime = 180;
   auto* fish = e.CreateGameObject("FishFight")->AddComponent<FishController>();
