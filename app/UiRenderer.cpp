@@ -48,6 +48,31 @@ bool Contains(std::string_view haystack, std::string_view needle) {
   return false;
 }
 
+// Sprites drawn as discs: their outlines (the ring of a focus frame, the cue of a held
+// button) follow the disc, not the rect.
+bool IsRoundSprite(std::string_view sprite) {
+  return Contains(sprite, "knob") || Contains(sprite, "circle") || Contains(sprite, "round") ||
+         Contains(sprite, "dot");
+}
+
+// Points round the ellipse inscribed in a quad given by its top-left corner and its two
+// edges, shrunk by `inset` pixels.
+std::vector<ImVec2> EllipseIn(glm::vec2 tl, glm::vec2 tr, glm::vec2 bl, float inset) {
+  const float w = glm::length(tr - tl), h = glm::length(bl - tl);
+  std::vector<ImVec2> points;
+  if (w <= 0.f || h <= 0.f) return points;
+  const glm::vec2 ex = (tr - tl) / w, ey = (bl - tl) / h;
+  const glm::vec2 c = tl + ex * (w * 0.5f) + ey * (h * 0.5f);
+  const float rx = std::max(w * 0.5f - inset, 1.f), ry = std::max(h * 0.5f - inset, 1.f);
+  const int n = std::clamp(static_cast<int>(std::max(w, h) * 0.5f), 24, 96);
+  for (int i = 0; i < n; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
+    points.push_back(ImVec2(c.x + ex.x * std::cos(a) * rx + ey.x * std::sin(a) * ry,
+                            c.y + ex.y * std::cos(a) * rx + ey.y * std::sin(a) * ry));
+  }
+  return points;
+}
+
 // Points of the unit square's edge where a ray from `centre` at `angle` leaves it.
 glm::vec2 SquareExit(glm::vec2 centre, float angle) {
   const glm::vec2 d(std::cos(angle), std::sin(angle));
@@ -291,25 +316,16 @@ void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, Sel
     // (no sprite) stays a sharp rectangle, as backgrounds and bars expect.
     if (uniform && Contains(sprite, "ring") && w > 2 && h > 2) {
       // An outline of the ellipse in the rect: the focus frame around a round button.
-      const glm::vec2 ex = (tr - tl) / w, ey = (bl - tl) / h;
-      const glm::vec2 c = tl + ex * (w * 0.5f) + ey * (h * 0.5f);
       const float thickness = std::max(1.f, 5.f * item.scale);
-      const float rx = std::max(w * 0.5f - thickness * 0.5f, 1.f);
-      const float ry = std::max(h * 0.5f - thickness * 0.5f, 1.f);
-      const int n = std::clamp(static_cast<int>(std::max(w, h) * 0.5f), 24, 96);
-      std::vector<ImVec2> points;
-      for (int i = 0; i < n; ++i) {
-        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
-        points.push_back(Im(c + ex * (std::cos(a) * rx) + ey * (std::sin(a) * ry)));
-      }
-      dl.AddPolyline(points.data(), n, ToU32(colours[0]), ImDrawFlags_Closed, thickness);
+      const std::vector<ImVec2> ring = EllipseIn(tl, tr, bl, thickness * 0.5f);
+      dl.AddPolyline(ring.data(), static_cast<int>(ring.size()), ToU32(colours[0]),
+                     ImDrawFlags_Closed, thickness);
       continue;
     }
     if (uniform && !sprite.empty() && w > 2 && h > 2) {
       const glm::vec2 ex = (tr - tl) / w, ey = (bl - tl) / h;
       std::vector<ImVec2> points;
-      const bool round = Contains(sprite, "knob") || Contains(sprite, "circle") ||
-                         Contains(sprite, "round") || Contains(sprite, "dot");
+      const bool round = IsRoundSprite(sprite);
       if (round) {
         const glm::vec2 c = tl + ex * (w * 0.5f) + ey * (h * 0.5f);
         const int n = std::clamp(static_cast<int>(std::max(w, h) * 0.5f), 12, 64);
@@ -403,11 +419,21 @@ void UiRenderer::DrawStateCue(ImDrawList& dl, const engine::ui::DrawItem& item,
   // The tint the model puts on a widget is subtle for hover; an outline makes each state
   // readable at a glance: light when the pointer is over it, dark while held.
   if (state != SelectionState::Highlighted && state != SelectionState::Pressed) return;
-  ImVec2 points[4];
-  for (int i = 0; i < 4; ++i) points[i] = Im(ToImGui(item.corners[static_cast<std::size_t>(i)]));
   const Color colour = state == SelectionState::Highlighted ? Color(1, 1, 1, 0.75f)
                                                             : Color(0.05f, 0.08f, 0.15f, 0.7f);
-  dl.AddPolyline(points, 4, ToU32(colour), ImDrawFlags_Closed, std::max(1.5f, 2.5f * item.scale));
+  const float thickness = std::max(1.5f, 2.5f * item.scale);
+  if (item.image && IsRoundSprite(item.image->sprite)) {
+    // A round button's outline is a ring, never a box around the disc.
+    const glm::vec2 bl = ToImGui(item.corners[0]), tl = ToImGui(item.corners[1]),
+                    tr = ToImGui(item.corners[2]);
+    const std::vector<ImVec2> ring = EllipseIn(tl, tr, bl, thickness * 0.5f);
+    dl.AddPolyline(ring.data(), static_cast<int>(ring.size()), ToU32(colour), ImDrawFlags_Closed,
+                   thickness);
+    return;
+  }
+  ImVec2 points[4];
+  for (int i = 0; i < 4; ++i) points[i] = Im(ToImGui(item.corners[static_cast<std::size_t>(i)]));
+  dl.AddPolyline(points, 4, ToU32(colour), ImDrawFlags_Closed, thickness);
 }
 
 // ---- Text -----------------------------------------------------------------------------------

@@ -6,11 +6,16 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/match/controller/GameController.h"
 #include "game/match/fight/StartFishingSliderController.h"
+#include "game/match/fight/FishController.h"
+#include "game/match/hud/DistanceLabel.h"
 #include "game/match/hud/FishReveal.h"
+#include "game/match/rig/BobbersController.h"
 #include "game/match/controller/Poppup.h"
 #include "game/match/controller/PoppupController.h"
 #include "game/match/hud/FishingButtonLabel.h"
@@ -171,6 +176,32 @@ void BuildReveal(UiBuilder& ui, const GameHud& hud, GameController& match,
 void BuildFightShow(engine::Engine& e, const GameHud& hud, GameController& match) {
   UiBuilder ui(e);
   engine::GameObject* root = hud.canvas;
+
+  // ---- The distance to the fish, above its health bar instead of under it. -------------
+  FishController* fish = match.fishController.get();
+  const PlayerController* rig = match.player.get();
+  BobbersController* bobber = rig ? rig->bobberController.get() : nullptr;
+  if (fish && bobber && bobber->textMesh && hud.fishHealth) {
+    // The health bar sits on the bobber; the fish controller puts this 20 px above it.
+    auto* distance = ui.Text("DistanceLabel", root, a::kBottomLeft, {0.f, 0.f}, {160.f, 34.f}, 28,
+                             TextAnchor::MiddleCenter, {1.f, 1.f, 0.85f, 1.f});
+    distance->rectTransform().pivot = {0.5f, 0.f};
+    distance->fontStyle = engine::ui::FontStyle::Bold;
+    distance->gameObject()->SetActive(false);
+    fish->distanceText = distance->gameObject();
+    // The bobber's own label stays the rig's; drawn in the world it lay under the bar.
+    bobber->textMesh->gameObject()->SetActive(false);
+    auto* mirror = root->AddComponent<DistanceLabel>();
+    mirror->source = bobber->textMesh;
+    mirror->label = distance;
+    mirror->shownWith = hud.fishHealth->gameObject();
+  }
+
+  // ---- While aiming: where the heavier fish are. ----------------------------------------
+  if (hud.castingSlider)
+    if (engine::Transform* track = hud.castingSlider->transform().Find("Track"))
+      ui.Label("FartherHint", &track->gameObject(), "hintFartherWater", a::kTop, {0.f, 64.f},
+               {760.f, 40.f}, 26, TextAnchor::MiddleCenter, palette::kTextGold);
 
   // ---- The fishing button's label, every phase. ---------------------------------------
   if (hud.fishingButton)

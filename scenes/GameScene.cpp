@@ -356,7 +356,6 @@ void BuildGameScene(engine::Scene& scene) {
   // ---- The HUD. ---------------------------------------------------------------------------
   const GameHud hud = GameHud::Build(e, *match, {FightTuning::kMinGood, FightTuning::kMaxGood});
   MiniGameHud::Build(e, hud, *arrows, *slides, rig.look);
-  BuildFightShow(e, hud, *match);
 
   // ---- Wiring. ----------------------------------------------------------------------------
   PlayerController* player = rig.player;
@@ -403,6 +402,7 @@ void BuildGameScene(engine::Scene& scene) {
   match->swypeTime = FightTuning::kSwipeEvery;
   MatchWiring::WireScene(*match, audio, hud.saleOffer);
   BuildMatchSettings(e, *match, hud);
+  BuildFightShow(e, hud, *match);
 }
 
 }  // namespace scenes
