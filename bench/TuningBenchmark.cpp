@@ -90,7 +90,8 @@ BENCHMARK(BM_NewcomerLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Itera
 void BM_SloppyLakeLevel0(benchmark::State& state) { Tally(state, 0, bot::Skill::Sloppy(), 20); }
 BENCHMARK(BM_SloppyLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// The wall: levels 7 and 13 (args; both on the same rivals' row), five seeds each.
+// The wall: levels 7, 10 and 13 (args, all on the same row of the rivals' chances), five seeds
+// each.
 void BM_NewcomerLakeWall(benchmark::State& state) {
   Tally(state, static_cast<int>(state.range(0)), bot::Skill::Newcomer(), 5);
 }
