@@ -199,9 +199,15 @@ void BuildFightShow(engine::Engine& e, const GameHud& hud, GameController& match
 
   // ---- While aiming: where the heavier fish are. ----------------------------------------
   if (hud.castingSlider)
-    if (engine::Transform* track = hud.castingSlider->transform().Find("Track"))
-      ui.Label("FartherHint", &track->gameObject(), "hintFartherWater", a::kTop, {0.f, 64.f},
-               {760.f, 40.f}, 26, TextAnchor::MiddleCenter, palette::kTextGold);
+    if (engine::Transform* track = hud.castingSlider->transform().Find("Track")) {
+      // Two lines at most, clear of the fish card on the left and the reel on the right.
+      engine::ui::Text* hint =
+          ui.Label("FartherHint", &track->gameObject(), "hintFartherWater", a::kTop, {0.f, 76.f},
+                   {560.f, 64.f}, 24, TextAnchor::MiddleCenter, palette::kTextGold);
+      hint->bestFit = true;
+      hint->resizeTextMinSize = 16;
+      hint->resizeTextMaxSize = 24;
+    }
 
   // ---- The fishing button's label, every phase. ---------------------------------------
   if (hud.fishingButton)
