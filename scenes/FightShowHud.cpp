@@ -102,9 +102,9 @@ FishPicture DrawFish(UiBuilder& ui, engine::GameObject* parent, glm::vec2 offset
 
 void Paint(const FishPicture& p, int species) {
   const FishModels::Colours c = FishModels::ColoursOf(species);
-  // Deep-bodied species stand taller; the outline keeps its length.
-  const float depth = std::clamp(c.depth, 0.15f, 0.5f);
-  const float body = 300.f * depth * 1.25f;
+  // Deep-bodied species stand taller, as far as the card has room between the badge and the
+  // name; the outline keeps its length.
+  const float body = std::clamp(375.f * c.depth, 60.f, 130.f);
   p.back->rectTransform().sizeDelta = {300.f, body};
   p.side->rectTransform().sizeDelta = {290.f, body * 0.86f};
   p.belly->rectTransform().sizeDelta = {220.f, body * 0.4f};
@@ -143,7 +143,7 @@ void BuildReveal(UiBuilder& ui, const GameHud& hud, GameController& match,
   // the player's answer.
   if (sale) card->transform().SetSiblingIndex(sale->transform().GetSiblingIndex());
 
-  const FishPicture picture = DrawFish(ui, card, {-10.f, 30.f});
+  const FishPicture picture = DrawFish(ui, card, {-10.f, 42.f});
   auto* name = ui.Text("Name", card, a::kBottom, {0.f, 75.f}, {510.f, 50.f}, 44,
                        TextAnchor::MiddleCenter, palette::kText);
   name->fontStyle = engine::ui::FontStyle::Bold;
