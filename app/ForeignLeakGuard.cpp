@@ -9,11 +9,6 @@ namespace app {
 
 #ifdef FISHING_LEAK_CHECKED
 ForeignLeakGuard::ForeignLeakGuard() { __lsan_disable(); }
-// The leak checker guesses the layout of the thread-local blocks that dynamically loaded
-// libraries (the GL driver's) get from the C library, and on this C library it can guess
-// wrong from where a block happens to lie: it then reads a bogus range and crashes on the
-// way out, failing a run that leaked nothing. It is told not to follow those blocks.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 ForeignLeakGuard::~ForeignLeakGuard() { __lsan_enable(); }
 #else
 ForeignLeakGuard::ForeignLeakGuard() = default;
