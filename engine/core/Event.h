@@ -84,6 +84,14 @@ class Event {
     return ScopedConnection(life_, [this, c] { Disconnect(c); });
   }
 
+  // Attaches owner->fn for as long as the returned object lives: a component's member, so
+  // that the handler goes with the owner it calls into.
+  template <class T>
+  [[nodiscard]] ScopedConnection ConnectScoped(T* owner, void (T::*fn)(Args...)) {
+    const Connection c = Connect(owner, fn);
+    return ScopedConnection(life_, [this, c] { Disconnect(c); });
+  }
+
   // Attaches owner->fn; Disconnect(owner, fn) removes it again, like "-=" on a delegate.
   template <class T>
   Connection Connect(T* owner, void (T::*fn)(Args...)) {

@@ -2,11 +2,9 @@
 
 #include <climits>
 
-Achievement::~Achievement() {
-  // The emitter may outlive the asset (a test's profile, a reloaded list): it must not call
-  // into a freed achievement.
-  if (emitterOwner_ && event_) event_->Disconnect(connection_);
-}
+// The emitter may outlive the asset (a test's profile, a reloaded list): the scoped attachment
+// ends with it, so the emitter never calls into a freed achievement.
+Achievement::~Achievement() = default;
 
 void Achievement::ApplyRewardForAchievement() { AchievementCompleted(*this); }
 
@@ -15,16 +13,12 @@ void Achievement::Listen(engine::Engine& engine) {
   const AchievementEmitter emitter = FindEmitter(engine);
   if (!emitter.owner || !emitter.event) return;
   emitterOwner_ = emitter.owner;
-  event_ = emitter.event;
-  connection_ = event_->Connect([this] { AddValue(); });
+  counted_ = emitter.event->ConnectScoped([this] { AddValue(); });
 }
 
 void Achievement::Unlisten(engine::Engine&) {
-  // A gone emitter took its handlers with it; only a live one needs telling.
-  if (emitterOwner_ && event_) event_->Disconnect(connection_);
+  counted_.Disconnect();
   emitterOwner_.reset();
-  event_ = nullptr;
-  connection_ = {};
 }
 
 void Achievement::AddValue() {

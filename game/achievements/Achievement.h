@@ -84,6 +84,5 @@ class Achievement {
 
  private:
   engine::Ref<engine::Component> emitterOwner_;
-  engine::Event<>* event_ = nullptr;
-  engine::Connection connection_;
+  engine::ScopedConnection counted_;
 };

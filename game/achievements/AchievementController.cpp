@@ -32,7 +32,9 @@ void AchievementController::Start() {
   achievementsData = profile->achievementsData;
   achievementsData->ListenAchievementChanges(engine());
   for (auto& a : achievementsData->achievements)
-    if (a) a->Completed.Connect(this, &AchievementController::AchievementController_Completed);
+    if (a)
+      completed_.push_back(a->Completed.ConnectScoped(
+          this, &AchievementController::AchievementController_Completed));
   tracking_ = true;
   languageChanged_ =
       Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
@@ -49,8 +51,7 @@ void AchievementController::OnDisable() {
   if (!tracking_ || !achievementsData) return;
   tracking_ = false;
   achievementsData->UnlistenAchievementChanges(engine());
-  for (auto& a : achievementsData->achievements)
-    if (a) a->Completed.Disconnect(this, &AchievementController::AchievementController_Completed);
+  completed_.clear();
 }
 
 void AchievementController::AchievementController_Completed(Achievement& achievement) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -78,4 +79,5 @@ class AchievementController : public engine::Component {
   engine::Ref<Poppup> showing_;
   bool stoppedBefore_ = false;
   bool tracking_ = false;
+  std::vector<engine::ScopedConnection> completed_;  // one per achievement
 };

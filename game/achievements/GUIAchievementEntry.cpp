@@ -42,12 +42,11 @@ void GUIAchievementEntry::SetAchievementState(Achievement& achievement,
   button->interactable = waiting;
   // A claim button of its own (not the whole row) goes away with the reward it pays.
   if (button->gameObject() != gameObject()) button->gameObject()->SetActive(waiting);
-  button->onClick.DisconnectAll();
   // The row outlives neither the list nor the achievement: the list rebuilds its rows after
-  // every claim, and the asset lives with the profile.
+  // every claim, and the asset lives with the profile. The handler goes with the row.
   Achievement* claimed = &achievement;
   engine::Engine* e = &engine();
-  button->onClick.Connect([claimed, afterClaim = std::move(afterClaim), e] {
+  claim_ = button->onClick.ConnectScoped([claimed, afterClaim = std::move(afterClaim), e] {
     // Once only, whatever presses the row: the flag is the record that the reward was paid.
     if (!claimed->info.giveRewardToPlayer) return;
     claimed->info.giveRewardToPlayer = false;

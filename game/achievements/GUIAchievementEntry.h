@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -37,4 +38,7 @@ class GUIAchievementEntry : public engine::Component {
   engine::Color colorOpenedAchievement{0.16f, 0.5f, 0.26f, 0.95f};     // reward waiting
   engine::Color colorCompletedAchievement{0.12f, 0.2f, 0.28f, 0.9f};   // claimed
   engine::Color colorClosedAchievement{0.07f, 0.16f, 0.26f, 0.96f};    // in progress
+
+ private:
+  engine::ScopedConnection claim_;  // the row's claim handler
 };

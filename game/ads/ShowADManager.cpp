@@ -48,13 +48,13 @@ void ShowADManager::Awake() {
   _ADList = ADList::Load(engine());
   // A loaded scene is made while the one it replaces still exists, so it never shares the
   // address of the scene wired last.
-  sceneLoaded_ = engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { isNewScene(); });
+  sceneLoaded_ =
+      engine().scenes().sceneLoaded.ConnectScoped([this](engine::Scene&) { isNewScene(); });
   isNewScene();
 }
 
 void ShowADManager::OnDestroy() {
   if (_instance.get() != this) return;
-  engine().scenes().sceneLoaded.Disconnect(sceneLoaded_);
   _ADList.reset();
 }
 

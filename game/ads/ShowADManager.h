@@ -88,5 +88,5 @@ class ShowADManager : public engine::Component {
   std::vector<engine::Ref<engine::ui::Toggle>> _allToggle;
   // Every widget ever wired, so none is heard twice.
   std::vector<engine::Ref<engine::Component>> wired_;
-  engine::Connection sceneLoaded_;
+  engine::ScopedConnection sceneLoaded_;
 };

@@ -132,5 +132,5 @@ void TarnAds_Show::FindFakeAdPanel() {
   if (engine::GameObject* button = FindDescendant(*canvas, "CloseButton"))
     fakeAdevertButton = button->GetComponent<engine::ui::Button>();
   if (auto* button = fakeAdevertButton.get())
-    button->onClick.Connect(this, &TarnAds_Show::CloseFakeAd);
+    closeClicked_ = button->onClick.ConnectScoped(this, &TarnAds_Show::CloseFakeAd);
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/ads/EngineLocalEvent.h"
@@ -61,4 +62,5 @@ class TarnAds_Show : public engine::Component {
  private:
   bool registered() const { return Instance.get() == this; }
   void FindFakeAdPanel();
+  engine::ScopedConnection closeClicked_;
 };

@@ -11,13 +11,8 @@ void UiClickSounds::Awake() {
   source->SetClip(engine().System<engine::AudioSystem>().library().Clip("click"));
   source->SetVolume(volume);
   source_ = source;
-  connection_ = engine().System<engine::ui::EventSystem>().Clicked.Connect(
-      [this](engine::GameObject& clicked) { OnClicked(clicked); });
-}
-
-void UiClickSounds::OnDestroy() {
-  if (auto* events = engine().FindSystem<engine::ui::EventSystem>())
-    events->Clicked.Disconnect(connection_);
+  clicked_ = engine().System<engine::ui::EventSystem>().Clicked.ConnectScoped(
+      this, &UiClickSounds::OnClicked);
 }
 
 void UiClickSounds::OnClicked(engine::GameObject&) {

@@ -15,7 +15,6 @@ class GameObject;
 class UiClickSounds : public engine::Component {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   float volume = 0.5f;  // 0.5  of the sound volume; clicks sit under the game's own sounds
 
@@ -23,5 +22,5 @@ class UiClickSounds : public engine::Component {
   void OnClicked(engine::GameObject& clicked);
 
   engine::Ref<engine::AudioSource> source_;
-  engine::Connection connection_;
+  engine::ScopedConnection clicked_;
 };

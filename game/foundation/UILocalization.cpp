@@ -13,9 +13,9 @@ void UILocalization::Key(std::string key) {
 void UILocalization::Initialize() {
   LocalizationService& service = LocalizationService::Instance();
   if (subscribedTo_.get() != &service) {
-    if (LocalizationService* old = subscribedTo_.get())
-      old->OnChangeLocalization.Disconnect(this, &UILocalization::OnChangeLocalization);
-    service.OnChangeLocalization.Connect(this, &UILocalization::OnChangeLocalization);
+    // The old service's attachment ends as this one replaces it.
+    localizationChanged_ =
+        service.OnChangeLocalization.ConnectScoped(this, &UILocalization::OnChangeLocalization);
     subscribedTo_ = &service;
   }
   IsHasOutputHelper();
@@ -59,12 +59,6 @@ bool UILocalization::IsHasOutputHelper() {
   UiText = GetComponent<engine::ui::Text>();
   MeshText = GetComponent<engine::TextMesh>();
   return UiText || MeshText;
-}
-
-void UILocalization::OnDestroy() {
-  if (LocalizationService* service = subscribedTo_.get())
-    service->OnChangeLocalization.Disconnect(this, &UILocalization::OnChangeLocalization);
-  subscribedTo_.reset();
 }
 
 }  // namespace Tarn::Localization

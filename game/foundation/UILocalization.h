@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -35,10 +36,10 @@ class UILocalization : public engine::Component {
 
  protected:
   void Start() override { Initialize(); }
-  void OnDestroy() override;
 
  private:
   engine::Ref<LocalizationService> subscribedTo_;
+  engine::ScopedConnection localizationChanged_;
 };
 
 }  // namespace Tarn::Localization

@@ -84,7 +84,8 @@ void LocationMenu::ActivateButtons() {
     ShowText(element->greatFishText, false);
     ShowText(element->requiredLevelText, false);
     engine::ui::Button* overlay = element->showClosePoppupButton.get();
-    if (overlay) overlay->onClick.Disconnect(this, &LocationMenu::ShowNeedGreatFishPoppup);
+    if (overlayClicks_.size() < count) overlayClicks_.resize(count);
+    overlayClicks_[i].Disconnect();
 
     bool open;
     if (free) {
@@ -98,7 +99,9 @@ void LocationMenu::ActivateButtons() {
         }
         ShowText(element->greatFishText, true,
                  engine::Format(Localized("rareFishToOpen"), missing));
-        if (overlay) overlay->onClick.Connect(this, &LocationMenu::ShowNeedGreatFishPoppup);
+        if (overlay)
+          overlayClicks_[i] =
+              overlay->onClick.ConnectScoped(this, &LocationMenu::ShowNeedGreatFishPoppup);
       }
     } else {
       open = location.isOpened || dev;

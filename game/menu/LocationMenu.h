@@ -42,4 +42,5 @@ class LocationMenu : public engine::Component {
 
  private:
   PlayerData* Profile() const;
+  std::vector<engine::ScopedConnection> overlayClicks_;  // by element, while it is locked
 };

@@ -69,9 +69,14 @@ void MenuController::OnDestroy() {
 void MenuController::Start() {
   Data = Tarn::Utils::LiveInstance(PlayerData::instance, engine());
   OnShopItemButtonClick(0);
-  if (Shop* s = shop.get()) {
-    MoveToLeft.Connect(s, &Shop::MoveToLeft);
-    MoveToRight.Connect(s, &Shop::MoveToRight);
+  // The shop may go before the menu does: reached through its handle, never held.
+  if (shop) {
+    MoveToLeft.Connect([this] {
+      if (Shop* s = shop.get()) s->MoveToLeft();
+    });
+    MoveToRight.Connect([this] {
+      if (Shop* s = shop.get()) s->MoveToRight();
+    });
   }
   UpdateMoneyText();
   incentivizedRoutine_ = StartCoroutine(CheckIncentivized());

@@ -5,9 +5,7 @@
 void MissionUIButton::Start() {
   engine::ui::Button* button = selectButton.get();
   if (!button) return;
-  engine::Ref<MissionUIButton> self = this;
-  button->onClick.Connect([self] {
-    MissionUIButton* me = self.get();
-    if (me && me->chosen) me->chosen(me->id);
+  clicked_ = button->onClick.ConnectScoped([this] {
+    if (chosen) chosen(id);
   });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -25,4 +26,7 @@ class MissionUIButton : public engine::Component {
   engine::Ref<engine::ui::Image> missionImage;  // the location's picture
   // The menu's answer to a click, with the button's id; unset, a click does nothing.
   std::function<void(int id)> chosen;
+
+ private:
+  engine::ScopedConnection clicked_;
 };

@@ -7,7 +7,7 @@
 
 void CleanPackageData::Start() {
   if (auto* button = GetComponent<engine::ui::Button>())
-    button->onClick.Connect(this, &CleanPackageData::OnClick);
+    clicked_ = button->onClick.ConnectScoped(this, &CleanPackageData::OnClick);
   engine::SceneMessages::Of(engine()).Listen(
       *this, std::string(engine::PublisherActivity::kCleanPackageMessage),
       [this](const std::string&) { CleanPackageCallBack(); });

@@ -3,6 +3,7 @@
 // The activity answers "CleanPackageCallBack" on the object "Vesta_LogOutButton"; the game
 // keeps nothing that the cancellation has to clear, so the answer needs no action.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 class CleanPackageData : public engine::Component {
@@ -13,4 +14,7 @@ class CleanPackageData : public engine::Component {
 
   void OnClick();
   void CleanPackageCallBack() {}
+
+ private:
+  engine::ScopedConnection clicked_;
 };

@@ -12,12 +12,10 @@ void PlayVideoIcon::Awake() {
 }
 
 void PlayVideoIcon::OnEnable() {
-  ShowPlayerVideoIcon.In(engine()).Connect(this, &PlayVideoIcon::Show);
+  shown_ = ShowPlayerVideoIcon.In(engine()).ConnectScoped(this, &PlayVideoIcon::Show);
 }
 
-void PlayVideoIcon::OnDisable() {
-  ShowPlayerVideoIcon.In(engine()).Disconnect(this, &PlayVideoIcon::Show);
-}
+void PlayVideoIcon::OnDisable() { shown_.Disconnect(); }
 
 void PlayVideoIcon::Show(bool show) {
   if (auto* chi = _chi.get()) chi->SetActive(show);

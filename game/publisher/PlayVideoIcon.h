@@ -21,4 +21,5 @@ class PlayVideoIcon : public engine::Component {
 
  private:
   void Show(bool show);
+  engine::ScopedConnection shown_;  // while enabled
 };

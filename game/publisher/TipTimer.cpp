@@ -14,7 +14,7 @@ void TipTimer::Start() {
   if (auto* p = TipPanel.get()) p->SetActive(false);
   if (auto* b = Confirm_btn.get()) {
     Confirm_Text = b->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-    b->onClick.Connect(this, &TipTimer::Confirm);
+    confirmClicked_ = b->onClick.ConnectScoped(this, &TipTimer::Confirm);
   }
   Invoke("ShowTip", delay, [this] { ShowTip(); });
 }

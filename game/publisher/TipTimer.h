@@ -4,6 +4,7 @@
 // pause panel.
 
 #include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -26,4 +27,5 @@ class TipTimer : public engine::Component {
 
  private:
   engine::Routine Countdown();
+  engine::ScopedConnection confirmClicked_;
 };

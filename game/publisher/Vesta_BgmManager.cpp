@@ -14,9 +14,8 @@ void Vesta_BgmManager::Awake() {
     source->SetLoop(true);
     source->ignoreListenerPause = true;
   }
-  BGM_ON.Connect(this, &Vesta_BgmManager::BGM_Play);
-  BGM_OFF.Connect(this, &Vesta_BgmManager::BGM_Stop);
-  subscribed_ = true;
+  on_ = BGM_ON.In(engine()).ConnectScoped(this, &Vesta_BgmManager::BGM_Play);
+  off_ = BGM_OFF.In(engine()).ConnectScoped(this, &Vesta_BgmManager::BGM_Stop);
 }
 
 void Vesta_BgmManager::Start() {
@@ -27,12 +26,6 @@ void Vesta_BgmManager::Start() {
   SetVolume(static_cast<float>(PrefsEx::GetInt(BGM_VOLUME_TYPE, kDefaultVolume)) / 10.f);
   if (PrefsEx::GetInt(BGM_TYPE, 1) == 1) BGM_ON.Raise();
   else BGM_OFF.Raise();
-}
-
-void Vesta_BgmManager::OnDestroy() {
-  if (!subscribed_) return;
-  BGM_ON.In(engine()).Disconnect(this, &Vesta_BgmManager::BGM_Play);
-  BGM_OFF.In(engine()).Disconnect(this, &Vesta_BgmManager::BGM_Stop);
 }
 
 void Vesta_BgmManager::BGM_Play() {

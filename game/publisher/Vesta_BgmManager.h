@@ -27,7 +27,6 @@ class Vesta_BgmManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void BGM_Play();
   void BGM_Stop();
@@ -38,5 +37,5 @@ class Vesta_BgmManager : public engine::Component {
   engine::AudioClipPtr _backGroundMusic;
 
  private:
-  bool subscribed_ = false;
+  engine::ScopedConnection on_, off_;
 };

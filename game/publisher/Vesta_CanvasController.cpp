@@ -17,20 +17,15 @@ void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
 void Vesta_CanvasController::Start() {
   // Only the registered canvas listens: a later scene's copy is on its way out.
   if (!Tarn::Utils::ClaimInstance(instance, *this, true)) return;
-  ALL_Vesta_Panel_Close.Connect(this, &Vesta_CanvasController::closeallPanel);
-  ShowPausePanel.Connect(this, &Vesta_CanvasController::ShowPauseInfo);
-  subscribed_ = true;
+  closeAll_ = ALL_Vesta_Panel_Close.In(engine()).ConnectScoped(
+      this, &Vesta_CanvasController::closeallPanel);
+  showPause_ =
+      ShowPausePanel.In(engine()).ConnectScoped(this, &Vesta_CanvasController::ShowPauseInfo);
   if (auto* slider = LoadingSlider.get()) slider->interactable = false;
   ALL_Vesta_Panel_Close.Raise();
   if (auto* button = StartButton.get())
-    button->onClick.Connect(this, &Vesta_CanvasController::StartGame);
+    startClicked_ = button->onClick.ConnectScoped(this, &Vesta_CanvasController::StartGame);
   Show(HomePanel, true);
-}
-
-void Vesta_CanvasController::OnDestroy() {
-  if (!subscribed_) return;
-  ALL_Vesta_Panel_Close.In(engine()).Disconnect(this, &Vesta_CanvasController::closeallPanel);
-  ShowPausePanel.In(engine()).Disconnect(this, &Vesta_CanvasController::ShowPauseInfo);
 }
 
 void Vesta_CanvasController::StartGame() {

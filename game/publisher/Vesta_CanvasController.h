@@ -30,7 +30,6 @@ class Vesta_CanvasController : public engine::Component {
   inline static EngineLocalEventOf<std::string> ShowPausePanel;
 
   void Start() override;
-  void OnDestroy() override;
 
   void StartGame();
   void ShowPauseInfo(std::string str);
@@ -48,5 +47,5 @@ class Vesta_CanvasController : public engine::Component {
 
  private:
   engine::Routine LoadRoutine();
-  bool subscribed_ = false;
+  engine::ScopedConnection closeAll_, showPause_, startClicked_;
 };

@@ -27,7 +27,7 @@ void Vesta_MusicSetting::Start() {
     slider->SetMaxValue(10.f);
     slider->SetValueWithoutNotify(static_cast<float>(
         PrefsEx::GetInt(Vesta_BgmManager::BGM_VOLUME_TYPE, Vesta_BgmManager::kDefaultVolume)));
-    slider->onValueChanged.Connect([this](float) { BGM_Volume_Setting(); });
+    volumeChanged_ = slider->onValueChanged.ConnectScoped([this](float) { BGM_Volume_Setting(); });
   }
   BGM_Volume_Setting();
   languageChanged_ =

@@ -41,9 +41,10 @@ void Vesta_PausePanelManager::Start() {
   if (!PausePanel)
     if (engine::Transform* found = transform().Find(Vesta_PausePanelController::PanelName))
       PausePanel = &found->gameObject();
-  if (auto* b = TipButton.get()) b->onClick.Connect(this, &Vesta_PausePanelManager::OnTipButton);
+  if (auto* b = TipButton.get())
+    tipClicked_ = b->onClick.ConnectScoped(this, &Vesta_PausePanelManager::OnTipButton);
   if (auto* b = PauseButton.get())
-    b->onClick.Connect(this, &Vesta_PausePanelManager::OnPauseButton);
+    pauseClicked_ = b->onClick.ConnectScoped(this, &Vesta_PausePanelManager::OnPauseButton);
   if (auto* p = TipPanel.get()) p->SetActive(false);
   if (auto* p = PausePanel.get()) p->SetActive(false);
   if (定时提示) Invoke("ShowTip", static_cast<float>(TipDelay) * 1.5f, [this] { ShowTip(); });

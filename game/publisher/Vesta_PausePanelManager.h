@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -78,4 +79,5 @@ class Vesta_PausePanelManager : public engine::Component {
   void OnPauseButton();
   engine::Routine ButtonCountdown(int Delay);
   engine::Routine CallBackSoon();
+  engine::ScopedConnection tipClicked_, pauseClicked_;
 };

@@ -35,7 +35,6 @@ RewardSpinUIHandler* RewardSpinUIHandler::Instance() { return Tarn::Utils::LiveO
 void RewardSpinUIHandler::OnEnable() { ShowMoney(); }
 
 void RewardSpinUIHandler::OnDestroy() {
-  Unsubscribe();
   if (instance_.get() == this) instance_.reset();
 }
 
@@ -49,11 +48,11 @@ void RewardSpinUIHandler::Init() {
   ShowMoney();
   const bool available = TarnAds_Show::IncentivizedAvailable();
   if (auto* b = spinWheelBtn.get()) {
-    b->onClick.Connect(this, &RewardSpinUIHandler::InitSpin);
+    wheelClicked_ = b->onClick.ConnectScoped(this, &RewardSpinUIHandler::InitSpin);
     b->interactable = available;
   }
   if (auto* b = spinBtn.get()) {
-    b->onClick.Connect(this, &RewardSpinUIHandler::OnClickSpin);
+    spinClicked_ = b->onClick.ConnectScoped(this, &RewardSpinUIHandler::OnClickSpin);
     b->interactable = available;
   }
 }
@@ -70,10 +69,10 @@ void RewardSpinUIHandler::OnClickSpin() {
   if (const SpinWheel* wheel = SpinWheel::instance(); wheel && wheel->spinning) return;
   if (auto* b = spinBtn.get()) b->interactable = false;
   // Once each: a second press before the video ends must not spin twice for one video.
-  Unsubscribe();
-  TarnAds_Show::IncentivizedComplited.In(engine()).Connect(this,
-                                                           &RewardSpinUIHandler::ActivateSpin);
-  TarnAds_Show::IncentivizedIncomplited.In(engine()).Connect(this, &RewardSpinUIHandler::InitSpin);
+  videoWatched_ = TarnAds_Show::IncentivizedComplited.In(engine()).ConnectScoped(
+      this, &RewardSpinUIHandler::ActivateSpin);
+  videoCut_ = TarnAds_Show::IncentivizedIncomplited.In(engine()).ConnectScoped(
+      this, &RewardSpinUIHandler::InitSpin);
   if (TarnAds_Show* ads = TarnAds_Show::Instance.get()) {
     ads->ShowIncentivized();
   } else {
@@ -140,10 +139,8 @@ void RewardSpinUIHandler::SetActive(bool active) {
 }
 
 void RewardSpinUIHandler::Unsubscribe() {
-  TarnAds_Show::IncentivizedComplited.In(engine()).Disconnect(this,
-                                                              &RewardSpinUIHandler::ActivateSpin);
-  TarnAds_Show::IncentivizedIncomplited.In(engine()).Disconnect(this,
-                                                                &RewardSpinUIHandler::InitSpin);
+  videoWatched_.Disconnect();
+  videoCut_.Disconnect();
 }
 
 std::optional<nlohmann::json> RewardSpinUIHandler::DescribeState() const {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -57,8 +58,11 @@ class RewardSpinUIHandler : public engine::Component {
   engine::Ref<engine::ui::Button> closeButton;
 
  private:
+  // The video's answer is awaited once per press.
   void Unsubscribe();
   void ShowMoney();
+
+  engine::ScopedConnection wheelClicked_, spinClicked_, videoWatched_, videoCut_;
 
   inline static engine::Ref<RewardSpinUIHandler> instance_;
 };

@@ -50,12 +50,10 @@ void AudioController::Awake() {
 
 void AudioController::Start() {
   if (engine::Event<>* greatFish = greatFishCaught ? greatFishCaught() : nullptr)
-    rareFishConnection_ = greatFish->Connect(&AudioController::PlaySuperAudio);
+    rareFish_ = greatFish->ConnectScoped(&AudioController::PlaySuperAudio);
 }
 
 void AudioController::OnDestroy() {
-  if (engine::Event<>* greatFish = greatFishCaught ? greatFishCaught() : nullptr)
-    greatFish->Disconnect(rareFishConnection_);
   // Only this controller's own sources: a newer scene's controller may own the slots by now.
   const std::array<std::pair<Slot*, const Slot*>, 8> pairs{{
       {&bobberAudio, &BobberAudio},

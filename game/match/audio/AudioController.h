@@ -59,5 +59,5 @@ class AudioController : public engine::Component {
   inline static engine::Ref<engine::AudioSource> superAudio;
 
  private:
-  engine::Connection rareFishConnection_;
+  engine::ScopedConnection rareFish_;
 };

@@ -23,17 +23,11 @@ constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.f};
 
 void FishController::Start() {
   if (TouchController* touch = touchs.get()) {
-    touch->Swiped.Connect(this, &FishController::SwipeChange);
-    swipeSource_ = touch;
+    // The touch layer may outlive this component (a test scene, a reload order).
+    swiped_ = touch->Swiped.ConnectScoped(this, &FishController::SwipeChange);
   }
   if (engine::ui::Slider* bar = FishSlider.get()) healthSliderGO = bar->gameObject();
   fixSlider = {0.f, 1.f, 0.f};
-}
-
-void FishController::OnDestroy() {
-  // The touch layer may outlive this component (a test scene, a reload order).
-  if (TouchController* touch = swipeSource_.get())
-    touch->Swiped.Disconnect(this, &FishController::SwipeChange);
 }
 
 void FishController::Update() {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -22,7 +23,6 @@ class FishController : public engine::Component {
  public:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void StartFishing();
   void StopFishing();
@@ -56,5 +56,5 @@ class FishController : public engine::Component {
   void SetBarValue();
   void FollowBobber();
 
-  engine::Ref<TouchController> swipeSource_;  // whose Swiped we listen to, to let go on destroy
+  engine::ScopedConnection swiped_;
 };

@@ -9,13 +9,10 @@
 #include "game/match/fight/StartFishingSliderController.h"
 
 void MiniGameLauncher::Awake() {
-  if (auto* a = arrows.get()) a->EndArrows.Connect(this, &MiniGameLauncher::OnEnd);
-  if (auto* s = slides.get()) s->EndSlides.Connect(this, &MiniGameLauncher::OnEnd);
-}
-
-void MiniGameLauncher::OnDestroy() {
-  if (auto* a = arrows.get()) a->EndArrows.DisconnectOwner(this);
-  if (auto* s = slides.get()) s->EndSlides.DisconnectOwner(this);
+  if (auto* a = arrows.get())
+    arrowsEnded_ = a->EndArrows.ConnectScoped(this, &MiniGameLauncher::OnEnd);
+  if (auto* s = slides.get())
+    slidesEnded_ = s->EndSlides.ConnectScoped(this, &MiniGameLauncher::OnEnd);
 }
 
 bool MiniGameLauncher::CanStart() const {

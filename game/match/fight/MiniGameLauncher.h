@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -19,7 +20,6 @@ class MiniGameLauncher : public engine::Component {
  public:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Bound to the launcher's buttons; nothing happens when a game cannot start now.
   void PlayArrows();
@@ -43,4 +43,5 @@ class MiniGameLauncher : public engine::Component {
   bool playing_ = false;
   // What hiddenWhilePlaying showed before a game, to give back exactly that.
   std::vector<bool> wasShown_;
+  engine::ScopedConnection arrowsEnded_, slidesEnded_;
 };

@@ -21,7 +21,7 @@ constexpr engine::Color kBad{1.f, 0.f, 0.f, 0.6f};
 }  // namespace
 
 void SliderController::Awake() {
-  EndSlides.Connect(this, &SliderController::OnEndSlides);
+  ended_ = EndSlides.ConnectScoped(this, &SliderController::OnEndSlides);
   zoneTransforms.clear();
   zoneImages.clear();
   if (engine::GameObject* zones = zoneContainer.get()) {
@@ -39,8 +39,6 @@ void SliderController::Awake() {
 }
 
 void SliderController::Start() { SetActiveSlidesGO(false); }
-
-void SliderController::OnDestroy() { EndSlides.DisconnectOwner(this); }
 
 void SliderController::OnEndSlides() { SetActive(cathButtonGO, false); }
 

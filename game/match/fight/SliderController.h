@@ -35,7 +35,6 @@ class SliderController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void SpawnSlides();
   void OnCatchButtonClick();
@@ -82,4 +81,5 @@ class SliderController : public engine::Component {
 
  private:
   void OnEndSlides();
+  engine::ScopedConnection ended_;
 };

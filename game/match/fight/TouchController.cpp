@@ -7,10 +7,10 @@
 #include "game/match/audio/AudioController.h"
 
 void TouchController::Awake() {
-  MoveLeft.Connect(this, &TouchController::OnMoveLeft);
-  MoveRight.Connect(this, &TouchController::OnMoveRight);
-  MoveUp.Connect(this, &TouchController::OnMoveUp);
-  MoveDown.Connect(this, &TouchController::OnMoveDown);
+  moves_[0] = MoveLeft.ConnectScoped(this, &TouchController::OnMoveLeft);
+  moves_[1] = MoveRight.ConnectScoped(this, &TouchController::OnMoveRight);
+  moves_[2] = MoveUp.ConnectScoped(this, &TouchController::OnMoveUp);
+  moves_[3] = MoveDown.ConnectScoped(this, &TouchController::OnMoveDown);
 }
 
 void TouchController::Update() {

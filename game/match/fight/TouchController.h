@@ -47,4 +47,5 @@ class TouchController : public engine::Component {
   // The first of this frame's arrow keys as a swipe; true when one was pressed.
   bool AnswerByKey(const engine::Input& input);
   void Recognised(const char* logLine);
+  engine::ScopedConnection moves_[4];  // its own swipes to its own reactions
 };

@@ -15,11 +15,8 @@
 #include "game/profile/PlayerData.h"
 
 void SellFishPoppup::Start() {
-  if (auto* button = sellButton.get()) button->onClick.Connect(this, &SellFishPoppup::SellFish);
-}
-
-void SellFishPoppup::OnDestroy() {
-  if (auto* button = sellButton.get()) button->onClick.DisconnectOwner(this);
+  if (auto* button = sellButton.get())
+    sellClicked_ = button->onClick.ConnectScoped(this, &SellFishPoppup::SellFish);
 }
 
 void SellFishPoppup::ShowPoppup(int id) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -17,7 +18,6 @@ class Text;
 class SellFishPoppup : public engine::Component {
  public:
   void Start() override;
-  void OnDestroy() override;
 
   // Schedules the offer waitingTime seconds of game time later.
   void ShowPoppup(int fishID);
@@ -42,4 +42,5 @@ class SellFishPoppup : public engine::Component {
   // An offer is on screen and not yet paid; a second press in the same frame, or a press
   // with no offer, must not pay again.
   bool offerOpen_ = false;
+  engine::ScopedConnection sellClicked_;
 };

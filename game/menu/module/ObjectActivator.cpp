@@ -8,17 +8,13 @@ namespace Tarn::Module::Shop {
 
 void ObjectActivator::Init() {
   ShopUIElement* element = shopUIElement.get();
-  if (!element || subscribed_) return;
-  subscribed_ = true;
-  engine::Ref<ObjectActivator> self = this;
-  element->OnUpdateData.Connect([self] {
-    ObjectActivator* me = self.get();
-    if (!me) return;
-    ShopUIElement* e = me->shopUIElement.get();
+  if (!element || updated_.connected()) return;
+  updated_ = element->OnUpdateData.ConnectScoped([this] {
+    ShopUIElement* e = shopUIElement.get();
     ShopItem* shown = e ? e->GetShopItem() : nullptr;
     if (!shown) return;
-    me->engine().log().Info("ObjectActivator: " + shown->name);
-    me->SetActiveObjects(shown->isBought());
+    engine().log().Info("ObjectActivator: " + shown->name);
+    SetActiveObjects(shown->isBought());
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -23,7 +24,7 @@ class ObjectActivator : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> activatedIsBoughtGOs;
 
  private:
-  bool subscribed_ = false;
+  engine::ScopedConnection updated_;  // the element's, once
 };
 
 }  // namespace Tarn::Module::Shop

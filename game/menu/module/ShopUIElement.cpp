@@ -16,10 +16,7 @@ void ShopUIElement::SetText(engine::ui::Text* label, const std::string& text) {
 
 void ShopUIElement::Start() {
   if (engine::ui::Button* b = buyButton.get()) {
-    engine::Ref<ShopUIElement> self = this;
-    b->onClick.Connect([self] {
-      if (ShopUIElement* me = self.get()) me->OnBuyButtonClick();
-    });
+    buyClicked_ = b->onClick.ConnectScoped([this] { OnBuyButtonClick(); });
   }
 }
 

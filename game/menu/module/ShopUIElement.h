@@ -34,6 +34,9 @@ class ShopUIElement : public engine::Component {
 
  protected:
   bool started_ = false;
+
+ private:
+  engine::ScopedConnection buyClicked_;
 };
 
 }  // namespace Tarn::Module::Shop

@@ -9,15 +9,10 @@ namespace Tarn::Module::Shop {
 void SingleItemShopVisualize::Start() {
   // No base start: the scene wires this view's buy button itself.
   curItemId = 0;
-  engine::Ref<SingleItemShopVisualize> self = this;
   if (engine::ui::Button* next = nextItemButton.get())
-    next->onClick.Connect([self] {
-      if (auto* me = self.get()) me->ChangeItem(1);
-    });
+    nextClicked_ = next->onClick.ConnectScoped([this] { ChangeItem(1); });
   if (engine::ui::Button* previous = prevItemButton.get())
-    previous->onClick.Connect([self] {
-      if (auto* me = self.get()) me->ChangeItem(-1);
-    });
+    previousClicked_ = previous->onClick.ConnectScoped([this] { ChangeItem(-1); });
 }
 
 void SingleItemShopVisualize::ChangeItem(int amount) {

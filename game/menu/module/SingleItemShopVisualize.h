@@ -17,6 +17,9 @@ class SingleItemShopVisualize : public ShopUIElement {
 
   engine::Ref<engine::ui::Button> nextItemButton, prevItemButton;
   int curItemId = 0;
+
+ private:
+  engine::ScopedConnection nextClicked_, previousClicked_;
 };
 
 }  // namespace Tarn::Module::Shop

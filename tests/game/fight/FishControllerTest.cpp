@@ -174,6 +174,16 @@ TEST(FishController, LetsGoOfTheTouchLayerWhenDestroyed) {
   EXPECT_EQ(s.touch->Swiped.Count(), 0u);
 }
 
+TEST(FishController, GoesSafelyAfterTheTouchLayerItListenedTo) {
+  FishScene s;
+  s.e.Destroy(s.touch->gameObject());
+  s.Frame();
+  // Its attachment ended with the touch layer's event; letting go now touches nothing freed.
+  s.e.Destroy(s.fish->gameObject());
+  s.Frame();
+  EXPECT_EQ(s.e.FindObjectOfType<FishController>(true), nullptr);
+}
+
 TEST(FishController, HealthBarAndDistanceLabelFollowTheBobberOnScreen) {
   FishScene s;
   engine::GameObject* cam = s.e.CreateGameObject("Main Camera");
