@@ -31,12 +31,14 @@ std::string Escaped(const std::string& text) {
 void TarnSocialButtons::Start() {
   if (!instance) instance = this;
   auto open = [this](std::string url) {
-    engine::Engine& e = engine();
-    return [&e, url] { engine::UrlOpener::Of(e).Open(url); };
+    return [this, url] { engine::UrlOpener::Of(engine()).Open(url); };
   };
-  if (auto* b = facebookButton.get()) b->onClick.Connect(open(FirstShareAddress()));
-  if (auto* b = vkButton.get()) b->onClick.Connect(open(SecondShareAddress()));
-  if (auto* b = privacyButton.get()) b->onClick.Connect(open(PrivacyAddress()));
+  if (auto* b = facebookButton.get())
+    linkClicks_[0] = b->onClick.ConnectScoped(open(FirstShareAddress()));
+  if (auto* b = vkButton.get())
+    linkClicks_[1] = b->onClick.ConnectScoped(open(SecondShareAddress()));
+  if (auto* b = privacyButton.get())
+    linkClicks_[2] = b->onClick.ConnectScoped(open(PrivacyAddress()));
 }
 
 std::string TarnSocialButtons::PrivacyAddress() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -40,6 +41,9 @@ class TarnSocialButtons : public engine::Component {
   std::string firstShareEndpoint;   // ".../sharer.php"
   std::string secondShareEndpoint;  // ".../share.php"
   std::map<std::string, std::string, std::less<>> privacyPolicies;
+
+ private:
+  engine::ScopedConnection linkClicks_[3];  // share, share, privacy
 };
 
 }  // namespace Tarn::Utilites

@@ -18,7 +18,7 @@ void Vesta_MusicSetting::Start() {
   if (!Tarn::Utils::LiveInstance(Vesta_BgmManager::instance, engine())) return;
   if (auto* toggle = _BGMController.get()) {
     toggle->SetIsOnWithoutNotify(PrefsEx::GetInt(Vesta_BgmManager::BGM_TYPE, 1) == 1);
-    toggle->onValueChanged.Connect([](bool on) {
+    musicToggled_ = toggle->onValueChanged.ConnectScoped([](bool on) {
       if (on) Vesta_BgmManager::BGM_ON.Raise();
       else Vesta_BgmManager::BGM_OFF.Raise();
     });

@@ -27,5 +27,5 @@ class Vesta_MusicSetting : public engine::Component {
   void ShowVolume();
   // The label is a sentence in the player's language: it is written again when that changes.
   engine::ScopedConnection languageChanged_;
-  engine::ScopedConnection volumeChanged_;
+  engine::ScopedConnection musicToggled_, volumeChanged_;
 };

@@ -4,14 +4,8 @@
 
 void RewardPanelTexts::Start() {
   auto& texts = Tarn::Localization::LocalizationService::Instance();
-  connection_ = texts.OnChangeLocalization.Connect([this] { Fill(); });
-  connected_ = true;
+  languageChanged_ = texts.OnChangeLocalization.ConnectScoped([this] { Fill(); });
   Fill();
-}
-
-void RewardPanelTexts::OnDestroy() {
-  if (!connected_ || !Tarn::Localization::LocalizationService::HasInstance()) return;
-  Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.Disconnect(connection_);
 }
 
 void RewardPanelTexts::Fill() {

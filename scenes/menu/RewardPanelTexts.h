@@ -16,10 +16,8 @@ class RewardPanelTexts : public engine::Component {
   std::vector<std::function<void()>> fills;
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Fill();
-  engine::Connection connection_;
-  bool connected_ = false;
+  engine::ScopedConnection languageChanged_;
 };

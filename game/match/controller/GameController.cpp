@@ -77,14 +77,15 @@ void GameController::Start() {
   SetRod(rod);
   SetBobber(bobber);
 
-  if (auto* s = slides.get()) s->EndSlides.Connect(this, &GameController::OnEndSlides);
+  if (auto* s = slides.get())
+    slidesEnded_ = s->EndSlides.ConnectScoped(this, &GameController::OnEndSlides);
   if (auto* t = touchs.get()) {
-    t->MoveLeft.Connect(this, &GameController::OnMoveLeft);
-    t->MoveRight.Connect(this, &GameController::OnMoveRight);
-    t->MoveUp.Connect(this, &GameController::OnMoveUp);
-    t->MoveDown.Connect(this, &GameController::OnMoveDown);
+    swipes_[0] = t->MoveLeft.ConnectScoped(this, &GameController::OnMoveLeft);
+    swipes_[1] = t->MoveRight.ConnectScoped(this, &GameController::OnMoveRight);
+    swipes_[2] = t->MoveUp.ConnectScoped(this, &GameController::OnMoveUp);
+    swipes_[3] = t->MoveDown.ConnectScoped(this, &GameController::OnMoveDown);
   }
-  if (auto* t = timer.get()) t->TimeEnd.Connect(this, &GameController::EndGame);
+  if (auto* t = timer.get()) timeEnd_ = t->TimeEnd.ConnectScoped(this, &GameController::EndGame);
 
   SetRandomPlayersNames();
 
@@ -116,14 +117,6 @@ void GameController::Start() {
 
 void GameController::OnDestroy() {
   if (insctance.get() == this) insctance.reset();
-  if (auto* s = slides.get()) s->EndSlides.DisconnectOwner(this);
-  if (auto* t = touchs.get()) {
-    t->MoveLeft.DisconnectOwner(this);
-    t->MoveRight.DisconnectOwner(this);
-    t->MoveUp.DisconnectOwner(this);
-    t->MoveDown.DisconnectOwner(this);
-  }
-  if (auto* t = timer.get()) t->TimeEnd.DisconnectOwner(this);
 }
 
 void GameController::ShowAdd() {

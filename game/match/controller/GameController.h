@@ -202,4 +202,6 @@ class GameController : public engine::Component {
   bool reelingIn_ = false;       // this cast's fight is over and the bobber is coming back
   float idleOnTiredFish_ = 0.f;  // real seconds a tired fish has waited for the reel
   static constexpr float kReelPromptDelay = 1.5f;
+  // What the match listens to on its neighbours; each ends with the match.
+  engine::ScopedConnection slidesEnded_, swipes_[4], timeEnd_;
 };
