@@ -356,7 +356,7 @@ bool FrontEnd::Frame(long long frame, bool last, std::ostream& err) {
   if (!minimised_) {
     engine::StandInAdOverlay* ad = ShowingAd(engine_);
     const std::string caption = ad ? ad->Caption() : std::string();
-    ui_->Prepare(canvases, scene, engine_, width, height);
+    ui_->Prepare(canvases, scene, width, height);
     ui_->Require(caption);
     renderer_->Draw(scene, width, height, engine_.clock().unscaledTime(), ui_->veil());
     ui_->BeginFrame(width, height, static_cast<float>(delta));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <unordered_set>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -13,8 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 
 namespace app {
 
@@ -232,7 +229,7 @@ void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, d
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const engine::Camera* camera = scene.camera;
+  const std::optional<engine::CameraView>& camera = scene.camera;
   const bool solid = camera && camera->clearFlags == engine::Camera::ClearFlags::SolidColor;
   const engine::Color clear = solid ? camera->backgroundColor : engine::colors::black;
   const float a = std::clamp(veil.a, 0.f, 1.f);
@@ -254,8 +251,8 @@ void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, d
 
   View view;
   if (camera) {
-    const glm::mat4 viewMatrix = camera->viewMatrix();
-    view.viewProj = camera->projectionMatrix() * viewMatrix;
+    const glm::mat4 viewMatrix = camera->viewMatrix;
+    view.viewProj = camera->projectionMatrix * viewMatrix;
     const glm::mat4 cameraToWorld = glm::inverse(viewMatrix);
     view.eye = glm::vec3(cameraToWorld[3]);
     view.right = glm::normalize(glm::vec3(cameraToWorld[0]));
@@ -285,11 +282,8 @@ void GlRenderer::Draw(const engine::RenderScene& scene, int width, int height, d
 }
 
 void GlRenderer::DrawSky(const engine::RenderScene& scene, const View* view) {
-  const engine::RenderSettings* settings = scene.settings;
-  const engine::Color top =
-      settings ? settings->skyTopColor : engine::Color(0.25f, 0.48f, 0.85f, 1);
-  const engine::Color horizon =
-      settings ? settings->skyHorizonColor : engine::Color(0.75f, 0.86f, 0.95f, 1);
+  const engine::Color top = scene.settings.skyTopColor;
+  const engine::Color horizon = scene.settings.skyHorizonColor;
   // Corners bottom-left, bottom-right, top-left, top-right, drawn as a strip.
   const glm::vec2 ndc[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   float data[4][5];
@@ -341,12 +335,11 @@ void GlRenderer::DrawMeshes(const engine::RenderScene& scene, const View& view, 
   std::vector<Job> jobs;
   jobs.reserve(scene.meshes.size());
   for (const auto& item : scene.meshes) {
-    if (!item.renderer || !item.material || item.material->IsTransparent() != blended) continue;
-    const GpuMeshCache::Gpu* gpu = meshes_.Get(item.renderer->mesh);
+    if (item.material.IsTransparent() != blended) continue;
+    const GpuMeshCache::Gpu* gpu = meshes_.Get(item.mesh, item.revision);
     if (!gpu) continue;
-    const glm::vec3 centre = glm::vec3(item.world * glm::vec4(item.mesh->bounds().center(), 1.f));
-    jobs.push_back(
-        {&item, gpu, glm::dot(centre - view.eye, view.forward), item.material->IsTransparent()});
+    jobs.push_back({&item, gpu, glm::dot(item.centre - view.eye, view.forward),
+                    item.material.IsTransparent()});
   }
   if (jobs.empty()) return;
   // Opaque near to far so the depth test rejects hidden pixels early; blended far to near so
@@ -359,10 +352,9 @@ void GlRenderer::DrawMeshes(const engine::RenderScene& scene, const View& view, 
   meshProgram_.Set("uViewProj", view.viewProj);
   meshProgram_.Set("uEye", view.eye);
   meshProgram_.Set("uTime", static_cast<float>(std::fmod(seconds, 3600.0)));
-  const engine::RenderSettings* settings = scene.settings;
-  meshProgram_.Set("uAmbient",
-                   settings ? Rgb(settings->ambientColor) : glm::vec3(0.45f, 0.5f, 0.58f));
-  const bool fog = settings && settings->fog;
+  const engine::RenderScene::Surroundings* settings = &scene.settings;
+  meshProgram_.Set("uAmbient", Rgb(settings->ambientColor));
+  const bool fog = settings->fog;
   meshProgram_.Set("uFog", fog ? 1 : 0);
   if (fog) {
     meshProgram_.Set("uFogColor", Rgb(settings->fogColor));
@@ -388,7 +380,7 @@ void GlRenderer::DrawMeshes(const engine::RenderScene& scene, const View& view, 
   glDepthMask(GL_TRUE);
   for (const Job& job : jobs) {
     const auto& item = *job.item;
-    const engine::Material& m = *item.material;
+    const engine::Material& m = item.material;
     if (job.blended != blending) {
       blending = job.blended;
       if (blending) {
@@ -425,7 +417,7 @@ void GlRenderer::DrawLines(const engine::RenderScene& scene, const View& view) {
   const glm::vec2 half = view.viewport * 0.5f;
   for (const auto& line : scene.lines) {
     engine::Color colour = line.color;
-    if (line.material) colour *= line.material->color;
+    colour *= line.tint;
     for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
       glm::vec4 a = view.viewProj * glm::vec4(line.points[i], 1.f);
       glm::vec4 b = view.viewProj * glm::vec4(line.points[i + 1], 1.f);
@@ -468,18 +460,13 @@ void GlRenderer::DrawLines(const engine::RenderScene& scene, const View& view) {
 }
 
 void GlRenderer::DrawParticles(const engine::RenderScene& scene, const View& view) {
-  std::unordered_set<const engine::ParticleSystem*> rain;
-  for (const auto& w : scene.weather)
-    if (w.effect && w.kind == engine::PrecipitationEffect::Kind::Rain)
-      if (const engine::ParticleSystem* ps = w.effect->particles()) rain.insert(ps);
-
   std::vector<SpriteVertex> streaks;
   sprites_.clear();
   for (const auto& item : scene.particles) {
-    const bool isRain = rain.count(item.system) > 0;
+    const bool isRain = item.rain;
     for (const auto& p : item.particles) {
       engine::Color colour = p.color;
-      if (item.material) colour *= item.material->color;
+      colour *= item.tint;
       const float depth = glm::dot(p.position - view.eye, view.forward);
       if (depth <= 0.05f || colour.a <= 0.003f) continue;
       float size = p.size;

@@ -36,11 +36,12 @@ void GpuMeshCache::Clear(bool freeObjects) {
   entries_.clear();
 }
 
-const GpuMeshCache::Gpu* GpuMeshCache::Get(const std::shared_ptr<engine::Mesh>& mesh) {
+const GpuMeshCache::Gpu* GpuMeshCache::Get(const std::shared_ptr<const engine::Mesh>& mesh,
+                                           std::uint64_t revision) {
   if (!mesh || mesh->indices.empty() || mesh->positions.empty()) return nullptr;
   Entry& entry = entries_[mesh.get()];
   const bool stale = entry.mesh.lock() != mesh;  // new, or an old mesh's address reused
-  if (stale || entry.revision != mesh->revision() || entry.gpu.vao == 0) {
+  if (stale || entry.revision != revision || entry.gpu.vao == 0) {
     // A mesh whose arrays disagree would make GL read past the buffers; skip it instead.
     if (!mesh->IsValid()) {
       Free(entry.gpu);
@@ -48,7 +49,7 @@ const GpuMeshCache::Gpu* GpuMeshCache::Get(const std::shared_ptr<engine::Mesh>& 
       return nullptr;
     }
     entry.mesh = mesh;
-    entry.revision = mesh->revision();
+    entry.revision = revision;
     Upload(*mesh, entry.gpu);
     ++uploads_;
   }

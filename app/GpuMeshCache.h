@@ -30,8 +30,9 @@ class GpuMeshCache {
   GpuMeshCache(const GpuMeshCache&) = delete;
   GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
-  // The uploaded mesh, uploading it if needed; null for a mesh with nothing to draw.
-  const Gpu* Get(const std::shared_ptr<engine::Mesh>& mesh);
+  // The uploaded mesh, uploading it if it is new or its revision is not the one uploaded; null
+  // for a mesh with nothing to draw.
+  const Gpu* Get(const std::shared_ptr<const engine::Mesh>& mesh, std::uint64_t revision);
   // Ends a frame: frees what is dead or has gone unused for a few seconds of frames.
   void EndFrame();
   // Forgets every mesh, so each is uploaded again when next drawn: freed when the context
@@ -48,7 +49,7 @@ class GpuMeshCache {
 
  private:
   struct Entry {
-    std::weak_ptr<engine::Mesh> mesh;
+    std::weak_ptr<const engine::Mesh> mesh;
     std::uint64_t revision = 0;
     std::uint64_t lastUsed = 0;
     Gpu gpu;

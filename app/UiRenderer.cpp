@@ -11,10 +11,7 @@
 
 #include "app/ForeignLeakGuard.h"
 #include "app/TextLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
 
 namespace app {
 
@@ -131,15 +128,11 @@ void UiRenderer::RecreateGpuObjects() {
 }
 
 void UiRenderer::Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
-                         const engine::RenderScene& scene, engine::Engine& engine, int width,
-                         int height) {
+                         const engine::RenderScene& scene, int width, int height) {
   for (const auto& canvas : canvases)
     for (const auto& item : canvas.items)
-      if (item.text) fonts_.Require(item.text->text());
+      if (item.text) fonts_.Require(item.text->text);
   for (const auto& text : scene.texts) fonts_.Require(text.text);
-  selectables_.clear();
-  for (const auto* s : engine.FindObjectsOfType<engine::ui::Selectable>())
-    if (const engine::ui::Graphic* g = s->target()) selectables_[g] = s;
   cover_ = FindCover(canvases, width, height);
 }
 
@@ -152,7 +145,7 @@ UiRenderer::Cover UiRenderer::FindCover(const std::vector<engine::ui::CanvasDraw
       const engine::ui::DrawItem& item = items[i];
       // A flat rectangle only: no text, no shape from a sprite's name, no radial fill, no state
       // cue or greying of a widget, one colour at all four corners.
-      if (item.text || item.vertices.size() != 4 || selectables_.count(item.graphic)) continue;
+      if (item.text || item.vertices.size() != 4 || item.selection) continue;
       if (item.image &&
           (!item.image->sprite.empty() || item.image->type == engine::ui::Image::Type::Filled))
         continue;
@@ -245,12 +238,10 @@ void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& can
         continue;
       }
       if (item.color.a <= 0.002f && item.vertices.empty()) continue;
-      const auto found = selectables_.find(item.graphic);
-      const bool selectable = found != selectables_.end();
-      const SelectionState state =
-          selectable ? found->second->currentState() : SelectionState::Normal;
+      const bool selectable = item.selection.has_value();
+      const SelectionState state = item.selection.value_or(SelectionState::Normal);
       if (item.text) {
-        const engine::ui::Text& t = *item.text;
+        const engine::ui::TextLook& t = *item.text;
         TextStyle style;
         style.pixelSize = static_cast<float>(t.fontSize) * item.scale;
         style.lineSpacing = t.lineSpacing;
@@ -266,7 +257,7 @@ void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& can
           style.corners[k] = item.vertices.size() == 4 ? item.vertices[k].color : item.color;
         if (selectable && state == SelectionState::Disabled)
           for (Color& corner : style.corners) corner = Greyed(corner);
-        DrawText(dl, t.text(), FrameOf(item), style);
+        DrawText(dl, t.text, FrameOf(item), style);
       } else {
         DrawImage(dl, item, state, selectable);
       }
@@ -277,7 +268,7 @@ void UiRenderer::DrawCanvases(const std::vector<engine::ui::CanvasDrawList>& can
 
 void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, SelectionState state,
                            bool selectable) {
-  const engine::ui::Image* image = item.image;
+  const engine::ui::ImageLook* image = item.image ? &*item.image : nullptr;
   const bool disabled = selectable && state == SelectionState::Disabled;
   if (image && image->picture && item.vertices.size() >= 4) {
     if (const std::uint32_t texture = pictures_.TextureOf(image->picture)) {
@@ -365,8 +356,8 @@ void UiRenderer::DrawImage(ImDrawList& dl, const engine::ui::DrawItem& item, Sel
 }
 
 void UiRenderer::DrawRadial(ImDrawList& dl, const engine::ui::DrawItem& item, const Color& colour) {
-  const engine::ui::Image& image = *item.image;
-  const float amount = image.fillAmount();
+  const engine::ui::ImageLook& image = *item.image;
+  const float amount = image.fillAmount;
   if (amount <= 0.f || colour.a <= 0.002f) return;
   using Method = engine::ui::Image::FillMethod;
   const int origin = ((image.fillOrigin % 4) + 4) % 4;
@@ -515,7 +506,7 @@ void UiRenderer::DrawText(ImDrawList& dl, std::string_view text, const Frame& fr
 }
 
 void UiRenderer::DrawWorldTexts(const engine::RenderScene& scene) {
-  const engine::Camera* camera = scene.camera;
+  const std::optional<engine::CameraView>& camera = scene.camera;
   if (!camera || scene.texts.empty() || cover_.colour.a >= 1.f) return;
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const float fov = glm::radians(std::clamp(camera->fieldOfView, 1e-3f, 179.f));

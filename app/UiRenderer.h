@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -52,7 +51,7 @@ class UiRenderer {
   // Everything drawn this frame must have passed through here (or Require) first, before
   // the 3D pass, which takes veil() from here.
   void Prepare(const std::vector<engine::ui::CanvasDrawList>& canvases,
-               const engine::RenderScene& scene, engine::Engine& engine, int width, int height);
+               const engine::RenderScene& scene, int width, int height);
   // The colour the top-most full-screen flat layer of the UI lays over everything beneath it
   // (alpha 0 when there is no such layer, 1 when it hides everything). The 3D pass and the UI
   // below the layer draw this tint into their own colours, and the layer itself is not filled:
@@ -131,7 +130,6 @@ class UiRenderer {
   std::unique_ptr<DrawDataPass> pass_;
   float width_ = 1280, height_ = 720;
   float textScale_ = 1.f;
-  std::unordered_map<const engine::ui::Graphic*, const engine::ui::Selectable*> selectables_;
 };
 
 }  // namespace app

@@ -48,14 +48,23 @@ glm::mat4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(fov), aspect(), nearPlane, farPlane);
 }
 
+CameraView Camera::view() const {
+  return {viewMatrix(),  projectionMatrix(), fieldOfView,     nearClipPlane, pixelWidth(),
+          pixelHeight(), clearFlags,         backgroundColor, depth};
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  const glm::vec4 view = viewMatrix() * glm::vec4(world, 1.f);
-  const glm::vec4 clip = projectionMatrix() * view;
+  return view().WorldToScreenPoint(world);
+}
+
+glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec4 view = viewMatrix * glm::vec4(world, 1.f);
+  const glm::vec4 clip = projectionMatrix * view;
   // A point in the camera's plane has no projection; keep it finite.
   const float w = std::fabs(clip.w) < 1e-7f ? 1e-7f : clip.w;
   const glm::vec2 ndc(clip.x / w, clip.y / w);
-  return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth()),
-          (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight()), view.z};
+  return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth),
+          (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight), view.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

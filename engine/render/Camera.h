@@ -15,6 +15,7 @@
 namespace engine {
 
 class Engine;
+struct CameraView;
 
 class Camera : public Component {
  public:
@@ -39,6 +40,8 @@ class Camera : public Component {
   glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * viewMatrix(); }
 
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // Its view as it is now, by value.
+  CameraView view() const;
   // The world point at screen.z in front of the camera under the pixel (screen.x, screen.y).
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   // From the near plane through the pixel, away from the camera.
@@ -53,6 +56,21 @@ class Camera : public Component {
   ClearFlags clearFlags = ClearFlags::Sky;       // what fills the screen behind the world
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // with ClearFlags::SolidColor
   int depth = 0;                                 // cameras draw in rising depth order
+};
+
+// What a camera sees with, copied out of it: enough to draw its view and place points on the
+// screen without the camera or its object.
+struct CameraView {
+  glm::mat4 viewMatrix{1.f};        // world to camera space
+  glm::mat4 projectionMatrix{1.f};  // camera space to clip space
+  float fieldOfView = 60;           // vertical, degrees
+  float nearClipPlane = 0.3f;
+  int pixelWidth = 1, pixelHeight = 1;
+  Camera::ClearFlags clearFlags = Camera::ClearFlags::Sky;
+  Color backgroundColor;
+  int depth = 0;
+
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 };
 
 }  // namespace engine

@@ -1,28 +1,60 @@
 #include "engine/ui/DrawList.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
 
+namespace {
+
+TextLook LookOf(const Text& t) {
+  return {t.text(),
+          t.fontSize,
+          t.fontStyle,
+          t.alignment,
+          t.lineSpacing,
+          t.bestFit,
+          t.resizeTextMinSize,
+          t.resizeTextMaxSize,
+          t.horizontalOverflow,
+          t.verticalOverflow};
+}
+
+ImageLook LookOf(const Image& i) {
+  return {i.sprite, i.type, i.fillMethod, i.fillOrigin, i.fillClockwise, i.fillAmount()};
+}
+
+}  // namespace
+
 std::vector<CanvasDrawList> DrawList::Build(Engine& engine) {
   UiLayout::Of(engine).Refresh();
+  // Which widget shows its state on which graphic; the last one listed wins, as it did when
+  // the renderer looked them up itself.
+  std::unordered_map<const Graphic*, const Selectable*> selectables;
+  for (const Selectable* s : engine.FindObjectsOfType<Selectable>())
+    if (const Graphic* g = s->target()) selectables[g] = s;
+
   std::vector<CanvasDrawList> lists;
+  const Canvas* current = nullptr;
   UiTree::Walk(engine, [&](const GraphicVisit& v) {
-    if (lists.empty() || lists.back().canvas != v.canvas)
-      lists.push_back({v.canvas, v.canvas->sortOrder, v.canvas->scaleFactor(), {}});
+    if (lists.empty() || current != v.canvas) {
+      current = v.canvas;
+      lists.push_back({v.canvas->instanceId(), v.canvas->sortOrder, v.canvas->scaleFactor(), {}});
+    }
 
     DrawItem item;
-    item.graphic = v.graphic;
-    item.image = dynamic_cast<const Image*>(v.graphic);
-    item.text = dynamic_cast<const Text*>(v.graphic);
+    item.objectId = v.graphic->gameObject()->instanceId();
+    if (const auto* image = dynamic_cast<const Image*>(v.graphic)) item.image = LookOf(*image);
+    if (const auto* text = dynamic_cast<const Text*>(v.graphic)) item.text = LookOf(*text);
+    if (const auto found = selectables.find(v.graphic); found != selectables.end())
+      item.selection = found->second->currentState();
     item.corners = v.frame.ScreenCorners();
     glm::vec2 lo = item.corners[0], hi = item.corners[0];
     for (const glm::vec2& c : item.corners) {

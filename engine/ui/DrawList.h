@@ -2,15 +2,22 @@
 // What the front end draws of the UI this frame, canvas by canvas, bottom first. The model
 // draws nothing itself; the renderer walks these lists after the frame.
 //
-// Pointers into the scene are valid until the next Engine::Step.
+// Everything is copied out of the scene: a list stays whole and safe to draw after the
+// objects it was made from have gone, and drawing it never reaches back into the engine.
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIVertex.h"
 
 namespace engine {
@@ -19,15 +26,36 @@ class Engine;
 
 namespace engine::ui {
 
-class Canvas;
-class Graphic;
-class Image;
-class Text;
+// A text widget's string and the settings that shape its lines.
+struct TextLook {
+  std::string text;
+  int fontSize = 14;  // canvas units
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1.f;
+  bool bestFit = false;
+  int resizeTextMinSize = 10, resizeTextMaxSize = 40;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+};
+
+// An image's sprite and fill: what decides the shape drawn over its rect.
+struct ImageLook {
+  std::string sprite;
+  Image::Type type = Image::Type::Simple;
+  Image::FillMethod fillMethod = Image::FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  float fillAmount = 1.f;
+};
 
 struct DrawItem {
-  const Graphic* graphic = nullptr;
-  const Image* image = nullptr;  // set for images: sprite, type, fill settings
-  const Text* text = nullptr;    // set for texts: string, size, style, alignment, wrapping
+  std::uint64_t objectId = 0;      // the graphic's object, to tell items apart; never looked up
+  std::optional<ImageLook> image;  // set for images
+  std::optional<TextLook> text;    // set for texts
+  // Set when a selectable widget targets this graphic: its state decides greying and the
+  // outline the renderer puts round it.
+  std::optional<SelectionState> selection;
   // The rect on screen: bottom-left, top-left, top-right, bottom-right.
   std::array<glm::vec2, 4> corners{};
   Rect screenRect;              // bounds of the corners
@@ -41,7 +69,7 @@ struct DrawItem {
 };
 
 struct CanvasDrawList {
-  const Canvas* canvas = nullptr;
+  std::uint64_t canvasId = 0;  // the root canvas's object
   int sortOrder = 0;
   float scaleFactor = 1.f;
   std::vector<DrawItem> items;  // bottom first

@@ -52,11 +52,12 @@ TEST(RenderScene, ListsWhatIsVisibleWithWorldPlacement) {
   rain->SetIntensity(1);
 
   RenderScene scene = RenderScene::Collect(e);
-  EXPECT_EQ(scene.camera, cam);
+  ASSERT_TRUE(scene.camera);
+  EXPECT_EQ(scene.camera->viewMatrix, cam->viewMatrix());
   ASSERT_EQ(scene.cameras.size(), 1u);
-  EXPECT_EQ(scene.settings, &e.System<engine::RenderSettings>());
+  EXPECT_EQ(scene.settings.skyTopColor, e.System<engine::RenderSettings>().skyTopColor);
   ASSERT_EQ(scene.meshes.size(), 1u);
-  EXPECT_EQ(scene.meshes[0].renderer, hullRenderer);
+  EXPECT_EQ(scene.meshes[0].mesh, hullRenderer->mesh);
   EXPECT_EQ(glm::vec3(scene.meshes[0].world[3]), glm::vec3(2, 1, 0));
   ASSERT_EQ(scene.lines.size(), 1u);
   EXPECT_EQ(scene.lines[0].points, (std::vector<glm::vec3>{{0, 1, 0}, {0, 1, 5}, {0, 1, 0}}));
@@ -74,6 +75,6 @@ TEST(RenderScene, ListsWhatIsVisibleWithWorldPlacement) {
   shared->color = engine::colors::red;
   scene = RenderScene::Collect(e);
   ASSERT_EQ(scene.meshes.size(), 2u);
-  EXPECT_EQ(scene.meshes[0].material->color, engine::colors::red);
-  EXPECT_EQ(scene.meshes[1].material->color, engine::colors::red);
+  EXPECT_EQ(scene.meshes[0].material.color, engine::colors::red);
+  EXPECT_EQ(scene.meshes[1].material.color, engine::colors::red);
 }

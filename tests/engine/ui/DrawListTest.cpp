@@ -25,26 +25,27 @@ TEST_F(DrawListTest, CanvasesAndGraphicsComeBottomFirstWithScreenGeometry) {
   back->GetComponent<engine::ui::Image>()->sprite = "panel";
   engine::GameObject* label = MakeRect("Label", back, {0, 0}, {80, 20});
   label->AddComponent<engine::ui::Text>()->SetText("Hi");
-  MakeImage("Front", canvasObject, {0, 0}, {10, 10});
+  engine::GameObject* front = MakeImage("Front", canvasObject, {0, 0}, {10, 10});
   MakeImage("Timer", hud, {0, 0}, {10, 10});
   MakeImage("Hidden", canvasObject, {0, 0}, {10, 10})->SetActive(false);
 
   const auto lists = DrawList::Build(e);
   ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0].canvas, canvas);
+  EXPECT_EQ(lists[0].canvasId, canvas->instanceId());
   EXPECT_EQ(lists[1].sortOrder, 2);
-  std::vector<std::string> order;
-  for (const auto& item : lists[0].items) order.push_back(item.graphic->gameObject()->name());
-  EXPECT_EQ(order, (std::vector<std::string>{"Back", "Label", "Front"}));
+  std::vector<std::uint64_t> order;
+  for (const auto& item : lists[0].items) order.push_back(item.objectId);
+  EXPECT_EQ(order, (std::vector<std::uint64_t>{back->instanceId(), label->instanceId(),
+                                               front->instanceId()}));
 
   const engine::ui::DrawItem& panel = lists[0].items[0];
-  ASSERT_NE(panel.image, nullptr);
+  ASSERT_TRUE(panel.image);
   EXPECT_EQ(panel.image->sprite, "panel");
   EXPECT_EQ(panel.screenRect.min(), glm::vec2(960 - 75, 540 - 75));
   EXPECT_EQ(panel.screenRect.size(), glm::vec2(150, 150));
   ASSERT_EQ(panel.vertices.size(), 4u);
   EXPECT_EQ(panel.vertices[2].position, glm::vec2(960 + 75, 540 + 75));
-  ASSERT_NE(lists[0].items[1].text, nullptr);
+  ASSERT_TRUE(lists[0].items[1].text);
   EXPECT_EQ(lists[0].items[1].scale, 1.5f);
 
   // A text under a scaled parent is drawn larger with it, as its rect is.
