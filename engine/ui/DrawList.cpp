@@ -28,7 +28,7 @@ TextLook LookOf(const Text& t) {
 }
 
 ImageLook LookOf(const Image& i) {
-  return {i.sprite, i.type, i.fillMethod, i.fillOrigin, i.fillClockwise, i.fillAmount()};
+  return {i.sprite, i.type, i.fillMethod, i.fillOrigin, i.fillClockwise, i.fillAmount(), i.picture};
 }
 
 }  // namespace

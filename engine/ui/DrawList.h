@@ -6,6 +6,7 @@
 // objects it was made from have gone, and drawing it never reaches back into the engine.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ struct ImageLook {
   int fillOrigin = 0;
   bool fillClockwise = true;
   float fillAmount = 1.f;
+  std::shared_ptr<const Picture> picture;  // shared, so it stays whole while the list does
 };
 
 struct DrawItem {
