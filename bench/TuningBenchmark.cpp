@@ -92,26 +92,18 @@ BENCHMARK(BM_SloppyLakeLevel0)->Unit(benchmark::kSecond)->UseRealTime()->Iterati
 
 // The wall: levels 7, 10 and 13 (args, all on the same row of the rivals' chances), five seeds
 // each.
+void AtTheWall(benchmark::internal::Benchmark* b) {
+  b->Arg(7)->Arg(10)->Arg(13)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+}
+
 void BM_NewcomerLakeWall(benchmark::State& state) {
   Tally(state, static_cast<int>(state.range(0)), bot::Skill::Newcomer(), 5);
 }
-BENCHMARK(BM_NewcomerLakeWall)
-    ->Arg(7)
-    ->Arg(10)
-    ->Arg(13)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_NewcomerLakeWall)->Apply(AtTheWall);
 
 void BM_BestSpotBotLakeWall(benchmark::State& state) {
   Tally(state, static_cast<int>(state.range(0)), bot::Skill::Perfect(), 5);
 }
-BENCHMARK(BM_BestSpotBotLakeWall)
-    ->Arg(7)
-    ->Arg(10)
-    ->Arg(13)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_BestSpotBotLakeWall)->Apply(AtTheWall);
 
 }  // namespace

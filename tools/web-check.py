@@ -15,7 +15,7 @@ profile folder and a free port; it resolves no host but this machine, so the gam
 of its cross-promotion list fails at once instead of reaching out.
 """
 import base64
-import importlib.util
+import importlib.machinery
 import io
 import json
 import os
@@ -25,6 +25,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 import urllib.parse
 import urllib.request
 
@@ -32,9 +33,9 @@ import websocket
 from PIL import Image
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("web_serve", HERE / "web-serve.py")
-web_serve = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web_serve)
+_serve_loader = importlib.machinery.SourceFileLoader("web_serve", str(HERE / "web-serve.py"))
+web_serve = types.ModuleType(_serve_loader.name)
+_serve_loader.exec_module(web_serve)
 
 WIDTH, HEIGHT = 1280, 720
 LOAD_LIMIT = 180.0   # seconds: a cold page on two cores with software WebGL

@@ -49,22 +49,10 @@ TEST(Autoplay, HeadlessRunFromANewSaveLandsFishAndKeepsThem) {
 
 TEST(Autoplay, InAScriptTheScriptChoosesAndTheBotPlaysThroughItsWaits) {
   const auto save = testsupport::FreshSavePath("autoplay-script");
+  // The first state: the bot has left the boot screen alone; then the menu path every
+  // tournament script takes (the bot closes the welcome panel on its way: it is no menu).
   const std::string script =
-      "wait 2\n"
-      "state\n"  // the bot has left the boot screen alone
-      "click Vesta_Canvas/HomePanel/StartButton\n"
-      "wait 5\n"  // the bot closes the welcome panel: it is no menu
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "wait 1.1\n"  // the boxes open one at a time, the next a second after
-      "click MenuCanvas/DailyRewardPanel/CollectButton\n"  // a new player's first day
-      "click MenuCanvas/MainScreen/TournamentButton\n"
-      "click MenuCanvas/MessageBox/OkButton\n"
-      "frames 1\n"
-      "click MenuCanvas/LocationScreen/Location0\n"
-      "frames 1\n"
-      "click MenuCanvas/LevelScreen/Levels/Level1\n"
-      "wait 50\n"
-      "state\n";
+      "wait 2\nstate\n" + std::string(testsupport::kIntoTheFirstTournament) + "wait 50\nstate\n";
   const auto r =
       RunGame("--headless --autoplay --seed 4 --script - --save " + save.string(), script);
   ASSERT_EQ(r.exitCode, 0) << r.out;
