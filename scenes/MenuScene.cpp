@@ -62,11 +62,7 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
   // The shop opens on its first tab.
   ui.Button("ShopButton", screen, a::kCenter, {0.f, -165.f}, {420.f, 90.f}, palette::kButton,
             "menuShop", 36)
-      ->onClick.Connect([panels] {
-        panels->Show(panels->Find(kShopScreen));
-        if (engine::GameObject* tab = panels->engine().Find("MenuCanvas/ShopScreen/Tabs/RodsTab"))
-          if (auto* b = tab->GetComponent<engine::ui::Button>()) b->onClick();
-      });
+      ->onClick.Connect([panels] { ShowShopOnItsFirstTab(*panels); });
 
   // Buttons of other panels stack down the left edge, below the title's height.
   engine::GameObject* side =

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsLayout.h"
@@ -66,23 +67,13 @@ engine::GameObject* Row(UiBuilder& ui, engine::GameObject* parent, std::string n
   return row;
 }
 
-// A row of buttons of which one is the choice in use.
-struct Choice {
-  std::vector<engine::ui::Image*> faces;
-  void Mark(std::size_t chosen) const {
-    for (std::size_t i = 0; i < faces.size(); ++i)
-      faces[i]->SetColor(i == chosen ? palette::kButtonGo : palette::kButton);
-  }
-};
-
-// x is where the button starts in its row.
-engine::ui::Button* ChoiceButton(UiBuilder& ui, engine::GameObject* row, Choice& choice,
-                                 std::string name, float x, float width,
-                                 std::string_view captionKey) {
-  engine::ui::Button* b = ui.Button(std::move(name), row, a::kLeft, {x, 0.f}, {width, 58.f},
-                                    palette::kButton, captionKey, 24);
-  choice.faces.push_back(b->gameObject()->GetComponent<engine::ui::Image>());
-  return b;
+// A row of choices of which one is in use: one toggle group per row.
+engine::ui::Toggle* ChoiceButton(UiBuilder& ui, engine::GameObject* row, std::string name, float x,
+                                 float width, std::string_view captionKey) {
+  auto* group = row->GetComponent<engine::ui::ToggleGroup>();
+  if (!group) group = row->AddComponent<engine::ui::ToggleGroup>();
+  return ui.Choice(std::move(name), row, a::kLeft, {x, 0.f}, {width, 58.f}, palette::kButton,
+                   captionKey, 24, *group);
 }
 
 float Nth(std::size_t i, float width) { return kControls + static_cast<float>(i) * (width + 6.f); }
@@ -131,23 +122,23 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
 
   engine::GameObject* language = block(
       Row(ui, parent, "LanguageRow", kLeftColumn, 40.f, "settingsLanguage"), kLeftColumn, kRowStep);
-  Choice languages;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = kLanguages[i].name;
-    engine::ui::Button* b =
-        ChoiceButton(ui, language, languages, name + "Button", Nth(i, 104.f), 104.f, "");
+    engine::ui::Toggle* b = ChoiceButton(ui, language, name + "Button", Nth(i, 104.f), 104.f, "");
     UiBuilder::CaptionOf(*b)->SetText(kLanguages[i].caption);
-    b->onClick.Connect([s, name] { s->SetLanguage(name); });
+    b->onValueChanged.Connect([s, name](bool on) {
+      if (on) s->SetLanguage(name);
+    });
   }
 
   engine::GameObject* textSize =
       block(Row(ui, parent, "TextSizeRow", kLeftColumn, -40.f, "settingsTextSize"), kLeftColumn,
             kRowStep);
-  Choice sizes;
   for (std::size_t i = 0; i < kSizeKeys.size(); ++i)
-    ChoiceButton(ui, textSize, sizes, "Size" + std::to_string(i), Nth(i, 104.f), 104.f,
-                 kSizeKeys[i])
-        ->onClick.Connect([s, i] { s->SetTextSize(static_cast<int>(i)); });
+    ChoiceButton(ui, textSize, "Size" + std::to_string(i), Nth(i, 104.f), 104.f, kSizeKeys[i])
+        ->onValueChanged.Connect([s, i](bool on) {
+          if (on) s->SetTextSize(static_cast<int>(i));
+        });
 
   engine::ui::Toggle* left =
       Switch(ui, block(Row(ui, parent, "LeftHandedRow", kLeftColumn, -120.f, "settingsLeftHanded"),
@@ -169,7 +160,7 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
   ui.Label("Title", assists, "assistsTitle", a::kCenter, {0.f, 180.f}, {kColumnWidth, kRowHeight},
            32, TextAnchor::MiddleLeft, palette::kTextGold);
   using A = GameSettings::Assist;
-  std::array<Choice, kAssists.size()> steps;
+  std::array<engine::ui::ToggleGroup*, kAssists.size()> steps{};
   for (std::size_t r = 0; r < kAssists.size(); ++r) {
     engine::GameObject* row = Row(ui, assists, kAssists[r].name, 0.f,
                                   100.f - kRowStep * static_cast<float>(r), kAssists[r].key);
@@ -177,24 +168,36 @@ std::function<void()> BuildSettingsControls(UiBuilder& ui, engine::GameObject* p
       // Off is wider than the numbered steps after it.
       const float x =
           step == 0 ? kControls : kControls + 98.f + static_cast<float>(step - 1) * 70.f;
-      engine::ui::Button* b = ChoiceButton(ui, row, steps[r], "Step" + std::to_string(step), x,
+      engine::ui::Toggle* b = ChoiceButton(ui, row, "Step" + std::to_string(step), x,
                                            step == 0 ? 92.f : 64.f, step == 0 ? "assistOff" : "");
       if (step > 0) UiBuilder::CaptionOf(*b)->SetText(std::to_string(step));
       const A assist = kAssists[r].assist;
-      b->onClick.Connect([s, assist, step] { s->SetAssistLevel(assist, step); });
+      b->onValueChanged.Connect([s, assist, step](bool on) {
+        if (on) s->SetAssistLevel(assist, step);
+      });
     }
+    steps[r] = row->GetComponent<engine::ui::ToggleGroup>();
   }
   ui.Label("Note", assists, "assistsNote", a::kCenter, {0.f, -180.f}, {kColumnWidth, 110.f}, 22,
            TextAnchor::UpperLeft, {0.85f, 0.92f, 1.f, 1.f});
 
-  auto mark = [s, languages, sizes, steps] {
+  // The stored choices, shown without a word back to the settings.
+  engine::Ref<engine::ui::ToggleGroup> languages =
+      language->GetComponent<engine::ui::ToggleGroup>();
+  engine::Ref<engine::ui::ToggleGroup> sizes = textSize->GetComponent<engine::ui::ToggleGroup>();
+  std::array<engine::Ref<engine::ui::ToggleGroup>, kAssists.size()> assistSteps;
+  for (std::size_t r = 0; r < kAssists.size(); ++r) assistSteps[r] = steps[r];
+  auto mark = [s, languages, sizes, assistSteps] {
     const engine::PreferenceStore& p = s->engine().prefs();
     const std::string& current = Tarn::Localization::LocalizationService::Instance().Localization();
-    for (std::size_t i = 0; i < kLanguages.size(); ++i)
-      if (current == kLanguages[i].name) languages.Mark(i);
-    sizes.Mark(static_cast<std::size_t>(GameSettings::TextSize(p)));
+    if (engine::ui::ToggleGroup* g = languages.get())
+      for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (current == kLanguages[i].name) g->SetActiveIndex(static_cast<int>(i), false);
+    if (engine::ui::ToggleGroup* g = sizes.get())
+      g->SetActiveIndex(GameSettings::TextSize(p), false);
     for (std::size_t r = 0; r < kAssists.size(); ++r)
-      steps[r].Mark(static_cast<std::size_t>(GameSettings::AssistLevel(p, kAssists[r].assist)));
+      if (engine::ui::ToggleGroup* g = assistSteps[r].get())
+        g->SetActiveIndex(GameSettings::AssistLevel(p, kAssists[r].assist), false);
   };
   settings.OnChanged.Connect(mark);
   return mark;

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/foundation/UILocalization.h"
 
 namespace scenes {
@@ -97,8 +98,30 @@ engine::ui::Button* UiBuilder::Button(std::string name, engine::GameObject* pare
   return button;
 }
 
-engine::ui::Text* UiBuilder::CaptionOf(engine::ui::Button& button) {
+engine::ui::Text* UiBuilder::CaptionOf(engine::ui::Selectable& button) {
   return button.gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+}
+
+engine::ui::Toggle* UiBuilder::Choice(std::string name, engine::GameObject* parent,
+                                      glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                                      engine::Color color, std::string_view captionKey,
+                                      int fontSize, engine::ui::ToggleGroup& group) {
+  engine::GameObject* object = Rect(std::move(name), parent, anchor, offset, size);
+  auto* face = object->AddComponent<engine::ui::Image>();
+  face->sprite = "button";
+  face->SetColor(color);
+  face->raycastTarget = true;
+  // Under the caption, so the word stays readable on the chosen face.
+  engine::ui::Image* chosen =
+      Image("Chosen", object, anchors::kCenter, {0.f, 0.f}, size, palette::kButtonGo);
+  chosen->sprite = "button";
+  auto* toggle = object->AddComponent<engine::ui::Toggle>();
+  toggle->graphic = chosen;
+  toggle->SetIsOnWithoutNotify(false);
+  group.Add(*toggle);
+  if (captionKey.empty()) Text("Caption", object, anchors::kCenter, {0.f, 0.f}, size, fontSize);
+  else Label("Caption", object, captionKey, anchors::kCenter, {0.f, 0.f}, size, fontSize);
+  return toggle;
 }
 
 UiBuilder::Modal UiBuilder::MakeModal(std::string name, engine::GameObject* parent,

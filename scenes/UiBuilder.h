@@ -18,8 +18,10 @@ class GameObject;
 namespace ui {
 class Button;
 class Image;
+class Selectable;
 class Slider;
 class Toggle;
+class ToggleGroup;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -84,8 +86,15 @@ class UiBuilder {
   engine::ui::Button* Button(std::string name, engine::GameObject* parent, glm::vec2 anchor,
                              glm::vec2 offset, glm::vec2 size, engine::Color color,
                              std::string_view captionKey, int fontSize = 30);
-  // The caption text of a button made here.
-  static engine::ui::Text* CaptionOf(engine::ui::Button& button);
+  // The caption text of a button or choice made here.
+  static engine::ui::Text* CaptionOf(engine::ui::Selectable& button);
+
+  // One choice of a group (a tab, a language): drawn as a button of `color`, green while it
+  // is the choice. It joins `group` off; the builder turns the first choice on.
+  engine::ui::Toggle* Choice(std::string name, engine::GameObject* parent, glm::vec2 anchor,
+                             glm::vec2 offset, glm::vec2 size, engine::Color color,
+                             std::string_view captionKey, int fontSize,
+                             engine::ui::ToggleGroup& group);
 
   // A modal panel: a dimmed back over the whole parent that takes every press, and a framed
   // box in the middle.

@@ -1,6 +1,10 @@
 #pragma once
 // An on/off switch. A click flips it; onValueChanged tells the new state whenever it changes,
-// by click or by code (SetIsOnWithoutNotify is for code restoring a saved state).
+// by click or by code (SetIsOnWithoutNotify is for code restoring a saved state). A toggle
+// added to a ToggleGroup follows the group's rules: one turning on turns the others off first,
+// and the one left on may refuse to go off.
+
+#include <functional>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
@@ -8,6 +12,8 @@
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
+
+class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
@@ -22,9 +28,19 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnEnable() override;
 
  private:
+  friend class ToggleGroup;
+  // What the group holding this toggle decides; empty outside a group. The group installs
+  // these rather than the toggle calling into it, so a toggle never needs its group's type.
+  struct Membership {
+    std::function<bool()> mayTurnOff;
+    std::function<void(Toggle& turningOn, bool notify)> beforeTurningOn;
+  };
+
+  void Switch(bool on, bool notify);
   void ShowGraphic();
 
   bool isOn_ = true;
+  Membership membership_;
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/TarnAds_Show.h"
 #include "game/ads/VestaADManager.h"
 #include "game/foundation/LiveInstance.h"
@@ -191,11 +192,10 @@ void MenuController::SetShop(const std::string& s) {
 }
 
 void MenuController::OnShopItemButtonClick(int idButton) {
-  for (auto& tab : shopItemButtons)
-    if (engine::ui::Button* b = tab.get()) b->interactable = true;
+  // Only marks the tab: the caller opens its category. The group turns the others off.
   if (idButton >= 0 && static_cast<std::size_t>(idButton) < shopItemButtons.size())
-    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get())
-      b->interactable = false;
+    if (engine::ui::Toggle* tab = shopItemButtons[static_cast<std::size_t>(idButton)].get())
+      tab->SetIsOnWithoutNotify(true);
 }
 
 void MenuController::OnSwitchButtonClick() {

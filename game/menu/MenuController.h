@@ -23,6 +23,7 @@
 namespace engine::ui {
 class Button;
 class Text;
+class Toggle;
 }  // namespace engine::ui
 
 class LocationMenu;
@@ -79,7 +80,8 @@ class MenuController : public engine::Component {
   engine::Color interactableColor = engine::colors::white;
   engine::Color notInteractableColor{0.45f, 0.45f, 0.5f, 1.f};
   engine::Ref<Shop> shop;
-  std::vector<engine::Ref<engine::ui::Button>> shopItemButtons;  // the category tabs
+  // The category tabs the browser shows, one toggle group: the selected one is on.
+  std::vector<engine::Ref<engine::ui::Toggle>> shopItemButtons;
   bool isEarnButtonNeeded = true;
   std::vector<engine::Ref<engine::ui::Button>> EarnButtons;
   engine::Ref<engine::GameObject> competitionMenuGO;  // the tournament-level panel

@@ -1,6 +1,6 @@
 #include "game/menu/ShopController.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/menu/ExtendShop.h"
 
 void ShopController::SetShop() {
@@ -19,9 +19,8 @@ void ShopController::SetShop() {
 void ShopController::OnShopItemButtonClick(int idButton) {
   curShopId = idButton;
   SetShop();
-  for (auto& tab : shopItemButtons)
-    if (engine::ui::Button* b = tab.get()) b->interactable = true;
+  // The tab shows as chosen; its group turns the others off.
   if (idButton >= 0 && static_cast<std::size_t>(idButton) < shopItemButtons.size())
-    if (engine::ui::Button* b = shopItemButtons[static_cast<std::size_t>(idButton)].get())
-      b->interactable = false;
+    if (engine::ui::Toggle* tab = shopItemButtons[static_cast<std::size_t>(idButton)].get())
+      tab->SetIsOnWithoutNotify(true);
 }

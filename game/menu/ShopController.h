@@ -11,7 +11,7 @@
 #include "game/menu/ShopInfo.h"
 
 namespace engine::ui {
-class Button;
+class Toggle;
 }  // namespace engine::ui
 
 class ExtendShop;
@@ -25,7 +25,7 @@ class ShopController : public engine::Component {
   std::vector<ShopInfo> infos;
   engine::Ref<ExtendShop> shop;
   int curShopId = 0;
-  std::vector<engine::Ref<engine::ui::Button>> shopItemButtons;
+  std::vector<engine::Ref<engine::ui::Toggle>> shopItemButtons;  // one toggle group
   ShopState curShopState = ShopState::Normal;
   engine::Ref<engine::GameObject> commingSoonGO;
   engine::Ref<engine::GameObject> shopPanelGO;

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/menu/ExtedShopUI.h"
 #include "game/menu/ExtendShop.h"
 #include "game/menu/ExtendShopItem.h"
@@ -78,14 +80,18 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
       Tab{"BobbersTab", "shopTabBobbers"}, Tab{"ReelsTab", "shopTabReels"},
       Tab{"BaitsTab", "shopTabBaits"}, Tab{"MoreTab", "shopTabMore"}};
   engine::GameObject* row = ui.Rect("Tabs", screen, a::kTop, {0.f, -96.f}, {900.f, 60.f});
+  auto* group = row->AddComponent<engine::ui::ToggleGroup>();
   for (std::size_t t = 0; t < kTabs.size(); ++t) {
-    engine::ui::Button* b =
-        ui.Button(kTabs[t].name, row, a::kCenter, {(static_cast<float>(t) - 1.5f) * 220.f, 0.f},
-                  {206.f, 56.f}, palette::kButton, kTabs[t].key, 26);
+    engine::ui::Toggle* b =
+        ui.Choice(kTabs[t].name, row, a::kCenter, {(static_cast<float>(t) - 1.5f) * 220.f, 0.f},
+                  {206.f, 56.f}, palette::kButton, kTabs[t].key, 26, *group);
     const int index = static_cast<int>(t);
-    b->onClick.Connect([tabs, index] { tabs->OnShopItemButtonClick(index); });
+    b->onValueChanged.Connect([tabs, index](bool on) {
+      if (on) tabs->OnShopItemButtonClick(index);
+    });
     tabs->shopItemButtons.push_back(b);
   }
+  group->SetActiveIndex(tabs->curShopId, false);
 
   // The strip of items, centred under the tabs.
   engine::GameObject* panel = ui.Rect("Panel", screen, a::kCenter, {0.f, -30.f}, {1240.f, 420.f});

@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/match/tournament/TableStatistic.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
@@ -181,30 +183,36 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   shop->levelKey = "shopLevel";
 
   engine::GameObject* tabs = ui.Rect("Tabs", screen, a::kTop, {0.f, -96.f}, {1180.f, 60.f});
+  // The categories sold here are one choice; the others are links to the tab shop.
+  auto* sold = tabs->AddComponent<engine::ui::ToggleGroup>();
   for (std::size_t t = 0; t < kTabs.size(); ++t) {
     const Tab tab = kTabs[t];
-    const float x = (static_cast<float>(t) - 2.5f) * 196.f;
-    engine::ui::Button* b = ui.Button(tab.name, tabs, a::kCenter, {x, 0.f}, {184.f, 56.f},
-                                      palette::kButton, tab.key, 26);
+    const glm::vec2 at{(static_cast<float>(t) - 2.5f) * 196.f, 0.f};
+    constexpr glm::vec2 kTabSize{184.f, 56.f};
     const int index = static_cast<int>(t);
     const std::string category = MenuController::GetStringById(tab.category);
     if (category == "Rods" || category == "Lines" || category == "Hooks") {
-      b->onClick.Connect([controller, shop, category, index] {
+      engine::ui::Toggle* choice =
+          ui.Choice(tab.name, tabs, a::kCenter, at, kTabSize, palette::kButton, tab.key, 26, *sold);
+      choice->onValueChanged.Connect([controller, shop, category, index](bool on) {
+        if (!on) return;
         controller->SetShop(category);
         controller->OnShopItemButtonClick(index);
         shop->SetShop();
       });
+      controller->shopItemButtons.push_back(choice);
     } else {
       // Floats, reels and baits are sold in the tab shop, on the tab of the same name.
       const std::string gearTab = std::string("MenuCanvas/GearShopScreen/Tabs/") + tab.name;
-      b->onClick.Connect([panels, gearTab] {
-        panels->Show(panels->Find("GearShopScreen"));
-        if (engine::GameObject* target = panels->engine().Find(gearTab))
-          if (auto* button = target->GetComponent<engine::ui::Button>()) button->onClick();
-      });
+      ui.Button(tab.name, tabs, a::kCenter, at, kTabSize, palette::kButton, tab.key, 26)
+          ->onClick.Connect([panels, gearTab] {
+            panels->Show(panels->Find("GearShopScreen"));
+            if (engine::GameObject* target = panels->engine().Find(gearTab))
+              if (auto* choice = target->GetComponent<engine::ui::Toggle>()) choice->SetIsOn(true);
+          });
     }
-    controller->shopItemButtons.push_back(b);
   }
+  sold->SetActiveIndex(0, false);
 
   // The item on show sits on the pedestal; its words and buttons frame it.
   constexpr float kItemX = -300.f;
@@ -280,6 +288,23 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     if (!shown) shop->OnHomeButtonClick();
   });
   return shopId;
+}
+
+void ShowShopOnItsFirstTab(MenuPanels& panels) {
+  panels.Show(panels.Find(kShopScreen));
+  engine::GameObject* tab = panels.engine().Find("MenuCanvas/ShopScreen/Tabs/RodsTab");
+  auto* rods = tab ? tab->GetComponent<engine::ui::Toggle>() : nullptr;
+  if (!rods) return;
+  if (!rods->isOn()) {
+    rods->SetIsOn(true);  // its listener opens the rods
+    return;
+  }
+  // Already the choice: the browser still starts again at the first rod.
+  MenuController* controller = MenuController::instance.get();
+  Shop* shop = controller ? controller->shop.get() : nullptr;
+  if (!shop) return;
+  controller->SetShop("Rods");
+  shop->SetShop();
 }
 
 }  // namespace scenes

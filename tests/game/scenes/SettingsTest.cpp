@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -110,16 +111,23 @@ TEST(Settings, TakeEffectAtOnceAndAreKeptAfterARestart) {
   EXPECT_TRUE(GameSettings::LeftHanded(again.e.prefs()));
   EXPECT_FALSE(GameSettings::Rumble(again.e.prefs()));
   EXPECT_FLOAT_EQ(engine::ui::UiLayout::Of(again.e).textScale(), GameSettings::TextScale(2));
-  // The screen opens with the stored choices marked.
-  const auto face = [&](const std::string& path) {
-    return again.e.FindIncludingInactive("MenuCanvas/SettingsScreen/" + path)
-        ->GetComponent<engine::ui::Image>()
-        ->color();
+  // The screen opens with the stored choices chosen, and shown so.
+  const auto chosen = [&](const std::string& path) {
+    const engine::GameObject* o =
+        again.e.FindIncludingInactive("MenuCanvas/SettingsScreen/" + path);
+    const auto* toggle = o->GetComponent<engine::ui::Toggle>();
+    const auto* face =
+        o->transform().Find("Chosen")->gameObject().GetComponent<engine::ui::Image>();
+    EXPECT_EQ(toggle->isOn(), face->enabled()) << path;
+    return toggle->isOn();
   };
-  EXPECT_NE(face("TextSizeRow/Size2"), face("TextSizeRow/Size0"));
-  EXPECT_NE(face("Assists/SwipeRow/Step2"), face("Assists/SwipeRow/Step0"));
-  EXPECT_EQ(face("Assists/BandRow/Step0"), face("Assists/SwipeRow/Step2"))
-      << "an assist left alone is off";
+  EXPECT_TRUE(chosen("TextSizeRow/Size2"));
+  EXPECT_FALSE(chosen("TextSizeRow/Size0"));
+  EXPECT_TRUE(chosen("LanguageRow/RussianButton"));
+  EXPECT_FALSE(chosen("LanguageRow/EnglishButton"));
+  EXPECT_TRUE(chosen("Assists/SwipeRow/Step2"));
+  EXPECT_FALSE(chosen("Assists/SwipeRow/Step0"));
+  EXPECT_TRUE(chosen("Assists/BandRow/Step0")) << "an assist left alone is off";
   std::filesystem::remove(save);
 }
 
