@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrowToFit.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/controller/Poppup.h"
 #include "game/match/controller/PoppupController.h"
@@ -16,6 +18,9 @@ PoppupController* BuildMessageBox(UiBuilder& ui, engine::GameObject* canvas) {
   auto* poppup = e.CreateGameObject("Poppup", holder)->AddComponent<Poppup>();
   poppupController->poppup = poppup;
   const UiBuilder::Modal box = ui.MakeModal("MessageBox", canvas, {680.f, 330.f});
+  // An upright phone would show the box at the landscape size, its words at about 19 px.
+  box.root->AddComponent<engine::ui::GrowToFit>()->fitted =
+      &engine::ui::RectTransform::Of(*box.box);
   // The box's parts sit straight under it, so that its close control reads MessageBox/OkButton.
   auto* message = ui.Text("Text", box.box, anchors::kTop, {0.f, -24.f}, {630.f, 180.f}, 34);
   engine::ui::Button* ok = ui.Button("OkButton", box.root, anchors::kCenter, {0.f, -100.f},

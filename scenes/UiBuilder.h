@@ -44,7 +44,9 @@ inline constexpr glm::vec2 kBottomRight{1.f, 0.f};
 // The studio's palette for the HUD and menus.
 namespace palette {
 inline constexpr engine::Color kPanel{0.05f, 0.12f, 0.2f, 0.78f};
-inline constexpr engine::Color kPanelSolid{0.07f, 0.16f, 0.26f, 0.96f};
+// The face of a pop-up and of anything laid over other words: a see-through box mixes its text
+// with the words under it.
+inline constexpr engine::Color kPanelSolid{0.07f, 0.16f, 0.26f, 1.f};
 inline constexpr engine::Color kDim{0.f, 0.f, 0.f, 0.55f};
 inline constexpr engine::Color kButton{0.16f, 0.55f, 0.85f, 1.f};
 inline constexpr engine::Color kButtonGo{0.2f, 0.72f, 0.33f, 1.f};

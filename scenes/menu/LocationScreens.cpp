@@ -1,13 +1,17 @@
 #include "scenes/menu/LocationScreens.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GrowToFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/menu/LocationMenu.h"
 #include "game/menu/LocationUIElement.h"
 #include "game/menu/MenuController.h"
@@ -54,6 +58,21 @@ engine::ui::Image* Padlock(UiBuilder& ui, engine::GameObject* parent, glm::vec2 
   return body;
 }
 
+// An upright phone shows the 1280-wide layout at little more than half size (0.5625 on 720 x
+// 1280): a screen there is the same blocks rearranged down the height and drawn larger.
+void Upright(engine::GameObject* block, glm::vec2 anchor, glm::vec2 offset, float scale,
+             std::optional<glm::vec2> size = std::nullopt) {
+  block->AddComponent<engine::ui::UprightPlacement>()->upright = {anchor, offset, size, scale};
+}
+
+// The screen's title below the money and its back button within a thumb's reach.
+void UprightFrame(engine::GameObject* screen) {
+  if (engine::Transform* title = screen->transform().Find("Title"))
+    Upright(&title->gameObject(), a::kTop, {0.f, -110.f}, 1.5f);
+  if (engine::Transform* back = screen->transform().Find("BackButton"))
+    Upright(&back->gameObject(), a::kBottomLeft, {40.f, 40.f}, 1.5f);
+}
+
 // Captions that must fit a small button in every language shrink to it.
 void FitCaption(engine::ui::Button& button, int largest) {
   if (engine::ui::Text* caption = UiBuilder::CaptionOf(button)) {
@@ -81,11 +100,27 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   engine::GameObject* grid = ui.Rect(
       "Levels", levels, a::kCenter, {0.f, -20.f},
       {kColumns * kCell.x + (kColumns - 1) * kGap.x, kRows * kCell.y + (kRows - 1) * kGap.y});
+  // Upright: three across, seven down, each button 1.7 times its wide size, so that its
+  // caption reads at about 25 px on a 720-wide phone. The grid sits a little below the
+  // middle to clear the title on a less tall tablet as well.
+  constexpr int kUprightColumns = 3;
+  constexpr float kUprightScale = 1.7f;
+  const glm::vec2 kUprightCell = kCell * kUprightScale, kUprightGap{40.f, 26.f};
+  constexpr int kUprightRows = (kColumns * kRows + kUprightColumns - 1) / kUprightColumns;
+  Upright(grid, a::kCenter, {0.f, -30.f}, 1.f,
+          glm::vec2{kUprightColumns * kUprightCell.x + (kUprightColumns - 1) * kUprightGap.x,
+                    kUprightRows * kUprightCell.y + (kUprightRows - 1) * kUprightGap.y});
+  UprightFrame(levels);
   for (int i = 0; i < kColumns * kRows; ++i) {
     const int column = i % kColumns, row = i / kColumns;
     const glm::vec2 at{column * (kCell.x + kGap.x), -row * (kCell.y + kGap.y)};
     engine::ui::Button* button = ui.Button("Level" + std::to_string(i + 1), grid, a::kTopLeft, at,
                                            kCell, palette::kButton, "", 26);
+    const int uprightColumn = i % kUprightColumns, uprightRow = i / kUprightColumns;
+    Upright(button->gameObject(), a::kTopLeft,
+            {uprightColumn * (kUprightCell.x + kUprightGap.x),
+             -uprightRow * (kUprightCell.y + kUprightGap.y)},
+            kUprightScale);
     auto* mission = button->gameObject()->AddComponent<MissionUIButton>();
     mission->selectButton = button;
     mission->topPanelImage = button->gameObject()->GetComponent<engine::ui::Image>();
@@ -115,7 +150,10 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   auto* locations = list->AddComponent<LocationMenu>();
   controller->locationMenu = locations;
 
+  UprightFrame(list);
   const UiBuilder::Modal needFish = ui.MakeModal("NeedGreatFishPopup", list, {620.f, 300.f});
+  needFish.root->AddComponent<engine::ui::GrowToFit>()->fitted =
+      &engine::ui::RectTransform::Of(*needFish.box);
   ui.Label("Text", needFish.box, "needGreatFishPopup", a::kTop, {0.f, -24.f}, {570.f, 160.f}, 32);
   engine::Ref<engine::GameObject> needFishRef = needFish.root;
   ui.Button("OkButton", needFish.root, a::kCenter, {0.f, -90.f}, {240.f, 76.f}, palette::kButtonGo,
@@ -128,6 +166,10 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
 
   constexpr glm::vec2 kCard{262.f, 330.f};
   constexpr float kCardStep = 290.f;
+  // Upright: two across and two down, 1.8 times the wide size (a card about 265 x 335 px on a
+  // 720-wide phone, its name at about 30 px).
+  constexpr float kUprightCardScale = 1.8f;
+  const glm::vec2 kUprightCardStep = kCard * kUprightCardScale + glm::vec2{40.f, 40.f};
   const int levelsId = made.levelsId;
   for (int i = 0; i < LocationLook::kCount; ++i) {
     const LocationLook look = LocationLook::ForLocation(i);
@@ -135,6 +177,8 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     engine::ui::Button* card = ui.Button("Location" + std::to_string(i), list, a::kCenter,
                                          {x, -20.f}, kCard, palette::kPanelSolid, "", 30);
     engine::GameObject* c = card->gameObject();
+    const glm::vec2 cell{static_cast<float>(i % 2) - 0.5f, 0.5f - static_cast<float>(i / 2)};
+    Upright(c, a::kCenter, cell * kUprightCardStep + glm::vec2{0.f, -30.f}, kUprightCardScale);
     // The card's own caption would sit over the picture; the name has its own label.
     UiBuilder::CaptionOf(*card)->gameObject()->SetActive(false);
     card->onClick.Connect([controller, panels, levelsId, i] {

@@ -534,12 +534,7 @@ TEST(MenuScene, TheMainScreenStandsInOneColumnOnAnUprightPhone) {
   SceneRun run;
   run.e.screen().width = 720;
   run.e.screen().height = 1280;
-  run.Load("Menu");
-  run.Frames(2);
-  run.Click("MenuCanvas/MessageBox/OkButton");
-  run.Seconds(1.2);
-  run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
-  run.Frames(2);
+  run.OpenMenu();
   const std::vector<std::string> blocks = {
       "Title",      "ModeTitle", "TournamentButton", "FreeFishingButton",
       "ShopButton", "SideBar",   "BottomBar"};

@@ -49,6 +49,16 @@ struct SceneRun {
     profile->tutorialShow = true;
   }
 
+  // The menu of a new profile, its greeting read and the day's reward collected.
+  void OpenMenu() {
+    Load("Menu");
+    Frames(2);
+    Click("MenuCanvas/MessageBox/OkButton");
+    Seconds(1.2);
+    Click("MenuCanvas/DailyRewardPanel/CollectButton");
+    Frames(2);
+  }
+
   // Clicks a UI object by path as a player would; fails the test when it cannot be clicked.
   void Click(std::string_view path) {
     const engine::ui::Result r = e.System<engine::ui::EventSystem>().ClickPath(path);
