@@ -25,4 +25,14 @@ T* LiveOrFound(engine::Ref<T>& instance) {
   return instance.get();
 }
 
+// What a child answers to: the one its scene builder wired, or else, for a scene or a test that
+// left it unwired, the first one of the current engine's loaded scenes (inactive ones too).
+// Nothing is remembered, so a wiring made later is taken as soon as it is there.
+template <class T>
+T* WiredOrFound(const engine::Ref<T>& wired) {
+  if (T* live = wired.get()) return live;
+  engine::Engine* current = engine::Engine::CurrentOrNull();
+  return current ? current->FindObjectOfType<T>(true) : nullptr;
+}
+
 }  // namespace Tarn::Utils

@@ -139,6 +139,11 @@ void DailyRewardScript::AddMoney(int count) {
   engine().log().Info("Добавлено " + std::to_string(count) + " монет");
 }
 
+void DailyRewardScript::OfferTodayAgain() {
+  SetLastDailyReward(now);
+  SetDailyRewardClaimed(false);
+}
+
 bool DailyRewardScript::IsRewardAvailable() { return GetTimeToReward().count() <= 0; }
 
 DailyRewardScript::TimeSpan DailyRewardScript::GetTimeToReward() {

@@ -15,15 +15,15 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/profile/PrefsEx.h"
+#include "game/rewards/DailyRewardRules.h"
 
 namespace Tarn::Plugins::DailyReward {
 
 class DailyRewardUIHandler;
 
-class DailyRewardScript : public engine::Component {
+class DailyRewardScript : public DailyRewardRules {
  public:
   using DateTime = Tarn::Utils::DateTime;
   using TimeSpan = std::chrono::seconds;
@@ -51,13 +51,18 @@ class DailyRewardScript : public engine::Component {
   int money() const;
 
   // Decides and records whether a reward is due today.
-  bool CheckDailyReward();
+  bool CheckDailyReward() override;
   // Opens the panel when a reward is due, and schedules tomorrow's reminder.
   void CheckAndShow();
   // Pays the due reward; nothing when none is due.
-  void ApplyReward();
-  int GetRewardCount(int day) const;
+  void ApplyReward() override;
+  int GetRewardCount(int day) const override;
   void AddMoney(int count);
+
+  // What the panel reads and its development buttons change.
+  int streakDay() const override { return rewardDaysCount(); }
+  void OfferTodayAgain() override;
+  void MoveDay(std::chrono::seconds by) override { now += by; }
 
   static bool IsRewardAvailable();
   static TimeSpan GetTimeToReward();

@@ -9,7 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rewards/DailyRewardScript.h"
+#include "game/rewards/DailyRewardRules.h"
 
 namespace Tarn::Plugins::DailyReward {
 
@@ -20,7 +20,8 @@ DailyRewardUIHandler* DailyRewardUIHandler::instance() {
 void DailyRewardUIHandler::Awake() { Tarn::Utils::RegisterIfFree(instance_, *this); }
 
 void DailyRewardUIHandler::Start() {
-  countDay = DailyRewardScript::rewardDaysCount();
+  if (const DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules))
+    countDay = script->streakDay();
   UpdateUI(countDay);
 }
 
@@ -29,15 +30,15 @@ void DailyRewardUIHandler::OnDestroy() {
 }
 
 void DailyRewardUIHandler::OnClaimClick() {
-  DailyRewardScript* script = DailyRewardScript::instance();
+  DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules);
   if (script && script->CheckDailyReward()) {
     SetActive(true);
-    UpdateUI(DailyRewardScript::rewardDaysCount());
+    UpdateUI(script->streakDay());
   }
 }
 
 void DailyRewardUIHandler::OnCloseClick() {
-  if (DailyRewardScript* script = DailyRewardScript::instance()) script->ApplyReward();
+  if (DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules)) script->ApplyReward();
   if (auto* p = panel.get()) p->SetActive(false);
 }
 
@@ -75,7 +76,7 @@ void DailyRewardUIHandler::SetStars(int count) {
 }
 
 void DailyRewardUIHandler::SetReward(int day) {
-  const DailyRewardScript* script = DailyRewardScript::instance();
+  const DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules);
   const int amount = script ? script->GetRewardCount(day) : 0;
   if (auto* t = SubTitle.get()) t->SetText(engine::Format(subTitleValue, amount));
   if (auto* t = DailyCount.get()) t->SetText(std::to_string(amount));
@@ -88,23 +89,21 @@ void DailyRewardUIHandler::OnClearPrefs() {
 
 void DailyRewardUIHandler::OnResetClick() {
   if (!engine().isDevelopmentBuild()) return;
-  if (DailyRewardScript* script = DailyRewardScript::instance())
-    DailyRewardScript::SetLastDailyReward(script->now);
-  DailyRewardScript::SetDailyRewardClaimed(false);
+  if (DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules)) script->OfferTodayAgain();
   UpdateUI(countDay);
 }
 
 void DailyRewardUIHandler::OnAddDayClick() {
   if (!engine().isDevelopmentBuild()) return;
-  if (DailyRewardScript* script = DailyRewardScript::instance())
-    script->now += std::chrono::days{1};
+  if (DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules))
+    script->MoveDay(std::chrono::days{1});
   UpdateUI(countDay);
 }
 
 void DailyRewardUIHandler::OnAddHourClick() {
   if (!engine().isDevelopmentBuild()) return;
-  if (DailyRewardScript* script = DailyRewardScript::instance())
-    script->now += std::chrono::hours{1};
+  if (DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules))
+    script->MoveDay(std::chrono::hours{1});
   UpdateUI(countDay);
 }
 

@@ -21,6 +21,8 @@ class Text;
 
 namespace Tarn::Plugins::DailyReward {
 
+class DailyRewardRules;
+
 class DailyRewardUIHandler : public engine::Component {
  public:
   // The registered panel, found by search when none has registered.
@@ -49,6 +51,9 @@ class DailyRewardUIHandler : public engine::Component {
 
   std::optional<nlohmann::json> DescribeState() const override;
 
+  // The rules whose day and amount it shows and whose reward its close pays; the scene's
+  // script, found in the scene when not wired.
+  engine::Ref<DailyRewardRules> rules;
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::GameObject> debugPanel;
   engine::Ref<engine::AudioSource> audioSource;       // played when the panel opens

@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "engine/core/Routine.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/rewards/SpinPrizes.h"
 
 namespace Tarn::Plugins::RewardSpin {
 
 class RewardSpinUIHandler;
-class SpinWheelSetup;
 
-class RewardSpinScript : public engine::Component {
+class RewardSpinScript : public SpinPrizes {
  public:
   // The registered script, found by search when none has registered.
   static RewardSpinScript* instance();
@@ -24,14 +23,18 @@ class RewardSpinScript : public engine::Component {
 
   static bool AdsAvailable();
   // The prize of the last spin's sector.
-  int rewardCount() const;
+  int rewardCount() const override;
 
   // (Re)starts the availability routine.
-  void StartCheckAds();
+  void StartCheckAds() override;
   engine::Routine CheckAds();
   // Pays into the profile (counted as earned money) and saves it.
-  void AddMoney(int count);
+  void AddMoney(int count) override;
   void ApplyReward() {}
+
+  SpinWheelSetup* prizeSetup() const override { return spinWheelSetup.get(); }
+  int prizeSector() const override { return itemNumber; }
+  void SetPrizeSector(int sector) override { itemNumber = sector; }
 
   engine::Ref<RewardSpinUIHandler> rewardSpinUIHandler;
   std::shared_ptr<SpinWheelSetup> spinWheelSetup;

@@ -11,7 +11,7 @@
 #include "game/ads/TarnAds_Show.h"
 #include "game/menu/MenuController.h"
 #include "game/profile/PlayerData.h"
-#include "game/rewards/RewardSpinScript.h"
+#include "game/rewards/SpinPrizes.h"
 #include "game/rewards/SpinWheel.h"
 #include "game/rewards/SpinWheelSetup.h"
 
@@ -59,9 +59,9 @@ void RewardSpinUIHandler::Init() {
 
 void RewardSpinUIHandler::InitSpin() {
   Show(panel, true);
-  if (RewardSpinScript* script = RewardSpinScript::instance()) {
+  if (SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes)) {
     script->StartCheckAds();
-    script->itemNumber = 0;
+    script->SetPrizeSector(0);
   }
 }
 
@@ -87,10 +87,9 @@ void RewardSpinUIHandler::ActivateSpin() {
 
 void RewardSpinUIHandler::SpinCompleted() {
   if (auto* b = closeButton.get()) b->interactable = true;
-  RewardSpinScript* script = RewardSpinScript::instance();
-  if (script) {
+  if (SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes)) {
     script->StartCheckAds();
-    SetReward(script->itemNumber, script->rewardCount());
+    SetReward(script->prizeSector(), script->rewardCount());
   }
   Unsubscribe();
 }
@@ -101,10 +100,9 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
     Show(popupLose, true);
     return;
   }
-  const RewardSpinScript* script = RewardSpinScript::instance();
-  const int sectors = script && script->spinWheelSetup
-                          ? static_cast<int>(script->spinWheelSetup->rewardsList.size())
-                          : 0;
+  const SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes);
+  const SpinWheelSetup* setup = script ? script->prizeSetup() : nullptr;
+  const int sectors = setup ? static_cast<int>(setup->rewardsList.size()) : 0;
   const std::string& format = idItem >= 1 && idItem < sectors ? formatTitle[1] : formatTitle[0];
   if (auto* t = textTitle.get()) t->SetText(engine::Format(format, count));
   if (auto* t = textCount.get()) t->SetText(std::to_string(count));
@@ -114,7 +112,7 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
 }
 
 void RewardSpinUIHandler::AddMoney(int count) {
-  if (RewardSpinScript* script = RewardSpinScript::instance()) script->AddMoney(count);
+  if (SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes)) script->AddMoney(count);
   ShowMoney();
   if (MenuController* menu = Tarn::Utils::LiveInstance(MenuController::instance, engine()))
     menu->UpdateMoneyText();

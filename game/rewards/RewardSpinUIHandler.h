@@ -11,8 +11,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/rewards/SpinOutcomeView.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +24,9 @@ class Text;
 
 namespace Tarn::Plugins::RewardSpin {
 
-class RewardSpinUIHandler : public engine::Component {
+class SpinPrizes;
+
+class RewardSpinUIHandler : public SpinOutcomeView {
  public:
   // The registered panel, found by search when none has registered.
   static RewardSpinUIHandler* Instance();
@@ -37,14 +39,16 @@ class RewardSpinUIHandler : public engine::Component {
   void InitSpin();
   void OnClickSpin();
   void ActivateSpin();
-  void SpinCompleted();
+  void SpinCompleted() override;
   void SetReward(int idItem, int count);
-  void AddMoney(int count);
+  void AddMoney(int count) override;
   void OnCloseClick();
   void SetActive(bool active);
 
   std::optional<nlohmann::json> DescribeState() const override;
 
+  // The spin script whose prizes it shows and pays; found in the scene when not wired.
+  engine::Ref<SpinPrizes> prizes;
   engine::Ref<engine::ui::Button> spinWheelBtn;  // opens the panel
   engine::Ref<engine::ui::Text> moneyText;
   engine::Ref<engine::ui::Button> spinBtn;

@@ -9,8 +9,8 @@
 #include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LiveInstance.h"
 #include "engine/core/Format.h"
-#include "game/rewards/RewardSpinScript.h"
-#include "game/rewards/RewardSpinUIHandler.h"
+#include "game/rewards/SpinOutcomeView.h"
+#include "game/rewards/SpinPrizes.h"
 #include "game/rewards/SpinWheelSetup.h"
 
 namespace Tarn::Plugins::RewardSpin {
@@ -29,8 +29,8 @@ void SpinWheel::OnDestroy() {
 
 SpinWheelSetup* SpinWheel::Setup() const {
   if (spinWheelSetup) return spinWheelSetup.get();
-  const RewardSpinScript* script = RewardSpinScript::instance();
-  return script ? script->spinWheelSetup.get() : nullptr;
+  const SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes);
+  return script ? script->prizeSetup() : nullptr;
 }
 
 void SpinWheel::SetupWheel() {
@@ -92,15 +92,15 @@ engine::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
 }
 
 void SpinWheel::RewardPlayer() {
-  RewardSpinScript* script = RewardSpinScript::instance();
+  SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes);
   if (!script) {
     engine().log().Error("SpinWheel: no spin script to pay sector " + std::to_string(itemNumber));
     return;
   }
-  script->itemNumber = itemNumber;
+  script->SetPrizeSector(itemNumber);
   const int prize = script->rewardCount();
   engine().log().Info(engine::Format("Вы выйграли приз №{0}: {1}", itemNumber, prize));
-  if (RewardSpinUIHandler* panel = RewardSpinUIHandler::Instance()) {
+  if (SpinOutcomeView* panel = Tarn::Utils::WiredOrFound(outcome)) {
     panel->SpinCompleted();
     panel->AddMoney(prize);
   } else {

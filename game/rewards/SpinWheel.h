@@ -20,6 +20,8 @@ class AudioSource;
 
 namespace Tarn::Plugins::RewardSpin {
 
+class SpinOutcomeView;
+class SpinPrizes;
 class SpinWheelSetup;
 
 class SpinWheel : public engine::Component {
@@ -44,6 +46,10 @@ class SpinWheel : public engine::Component {
   std::optional<nlohmann::json> DescribeState() const override;
 
   std::shared_ptr<SpinWheelSetup> spinWheelSetup;  // the spin script's when unset
+  // Whom it answers once at rest: the spin script that keeps the prizes, and the panel that
+  // shows the result. Each is found in the scene when not wired.
+  engine::Ref<SpinPrizes> prizes;
+  engine::Ref<SpinOutcomeView> outcome;
   bool spinning = false;
   float anglePerItem = 0.f;                     // 360 / sectors in whole degrees; 0 without sectors
   int randomTime = 0;                           // duration units drawn

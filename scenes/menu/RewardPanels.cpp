@@ -211,6 +211,7 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   auto* script = e.CreateGameObject("DailyReward", menu.canvas)
                      ->AddComponent<DailyReward::DailyRewardScript>();
   script->dailyRewardUIHandler = panel;
+  panel->rules = script;
   // The amounts the day slots show are the script's.
   for (int day = 0; day < days; ++day)
     if (auto* amount = e.FindIncludingInactive("MenuCanvas/DailyRewardPanel/Box/Day" +
@@ -326,6 +327,10 @@ void BuildSpinWheel(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& texts
       e.CreateGameObject("RewardSpin", menu.canvas)->AddComponent<RewardSpin::RewardSpinScript>();
   script->rewardSpinUIHandler = panel;
   script->spinWheelSetup = setup;
+  // The panel and the wheel answer the script, and the wheel the panel.
+  panel->prizes = script;
+  wheel->prizes = script;
+  wheel->outcome = panel;
 }
 
 }  // namespace

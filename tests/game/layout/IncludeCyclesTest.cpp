@@ -191,11 +191,6 @@ TEST(IncludeCycles, NoUnitOfTheGameIncludesItselfBack) {
   // it back; they are to be untangled in that folder. Any other loop, or one of these growing,
   // fails here.
   const std::vector<std::set<std::string>> tolerated{
-      // The reward panels and the scripts they drive call each other back. To be untangled in
-      // game/rewards.
-      {"game/rewards/DailyRewardScript", "game/rewards/DailyRewardUIHandler"},
-      {"game/rewards/RewardSpinScript", "game/rewards/RewardSpinUIHandler",
-       "game/rewards/SpinWheel"},
       {"game/menu/module/Shop", "game/menu/module/ShopItem", "game/menu/module/ShopUI",
        "game/menu/module/ShopUIElement"},
   };

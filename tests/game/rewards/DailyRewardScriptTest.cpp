@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/LocalizationService.h"
+#include "game/rewards/DailyRewardRules.h"
 #include "game/rewards/DailyRewardText.h"
 #include "game/rewards/DailyRewardUIHandler.h"
 #include "game/rewards/Tarn_Notifications.h"
@@ -218,4 +219,66 @@ TEST(DailyRewardText, TheTimeToTheNextRewardDropsWholeDays) {
   text->currentType = InfoType::rewardDaysCount;
   text->RunMethod();
   EXPECT_EQ(label->text(), "rewardDaysCount: 2");
+}
+
+namespace {
+
+// Rules of the test's own, so that the panel is seen alone.
+struct FakeRules : DailyRewardRules {
+  int streakDay() const override { return day; }
+  bool CheckDailyReward() override { return due; }
+  void ApplyReward() override { ++applied; }
+  int GetRewardCount(int shown) const override { return 10 * shown; }
+  void OfferTodayAgain() override {}
+  void MoveDay(std::chrono::seconds) override {}
+
+  int day = 3;
+  bool due = false;
+  int applied = 0;
+};
+
+}  // namespace
+
+TEST(DailyRewardPanel, ShowsAndPaysThroughTheRulesItIsWiredToOrElseTheScenes) {
+  engine::Engine e;
+  // Found first by a search of the scene: a wired panel must not take it.
+  auto* decoy = e.CreateGameObject("Decoy")->AddComponent<FakeRules>();
+  auto* rules = e.CreateGameObject("Rules")->AddComponent<FakeRules>();
+  engine::GameObject* panelObject = e.CreateGameObject("DailyPanel");
+  auto* ui = e.CreateGameObject("DailyUI")->AddComponent<DailyRewardUIHandler>();
+  ui->panel = panelObject;
+  ui->rules = rules;
+  for (int i = 0; i < 7; ++i) {
+    engine::GameObject* slot = e.CreateGameObject("Day" + std::to_string(i), panelObject);
+    ui->stars.push_back(e.CreateGameObject("Star", slot)->AddComponent<engine::ui::Image>());
+  }
+  ui->SubTitle = e.CreateGameObject("SubTitle", panelObject)->AddComponent<engine::ui::Text>();
+  ui->DailyCount = e.CreateGameObject("Count", panelObject)->AddComponent<engine::ui::Text>();
+  panelObject->SetActive(false);
+  auto lit = [&] {
+    int n = 0;
+    for (auto& star : ui->stars) n += star->enabled() ? 1 : 0;
+    return n;
+  };
+  e.Step(1.0 / 60);
+  EXPECT_EQ(ui->countDay, 3);
+  EXPECT_EQ(lit(), 3);
+
+  ui->OnClaimClick();
+  EXPECT_FALSE(ui->isShown()) << "nothing is due";
+  rules->due = true;
+  rules->day = 5;
+  ui->OnClaimClick();
+  ASSERT_TRUE(ui->isShown());
+  EXPECT_EQ(lit(), 5);
+  EXPECT_EQ(ui->DailyCount->text(), "50");
+  ui->OnCloseClick();
+  EXPECT_FALSE(ui->isShown());
+  EXPECT_EQ(rules->applied, 1);
+  EXPECT_EQ(decoy->applied, 0);
+
+  // Unwired, it answers to the scene's first.
+  ui->rules = nullptr;
+  ui->OnCloseClick();
+  EXPECT_EQ(decoy->applied, 1);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,8 @@
 #include "game/profile/PlayerData.h"
 #include "game/rewards/RewardSpinScript.h"
 #include "game/rewards/RewardSpinUIHandler.h"
+#include "game/rewards/SpinOutcomeView.h"
+#include "game/rewards/SpinPrizes.h"
 #include "game/rewards/SpinWheelSetup.h"
 
 using namespace Tarn::Plugins::RewardSpin;
@@ -220,4 +223,58 @@ TEST(SpinWheelPanel, SectorZerosPrizeHasItsOwnTitle) {
   EXPECT_EQ(w.ui->textTitle->text(), "jackpot 50");
   w.ui->SetReward(1, 50);
   EXPECT_EQ(w.ui->textTitle->text(), "won 50");
+}
+
+namespace {
+
+// The wheel's two answers, kept by the test.
+struct FakePrizes : SpinPrizes {
+  SpinWheelSetup* prizeSetup() const override { return setup.get(); }
+  int prizeSector() const override { return sector; }
+  void SetPrizeSector(int s) override { sector = s; }
+  int rewardCount() const override { return setup->GetReward(sector); }
+  void StartCheckAds() override {}
+  void AddMoney(int count) override { paid += count; }
+
+  std::shared_ptr<SpinWheelSetup> setup;
+  int sector = -1;
+  int paid = 0;
+};
+
+struct FakeOutcome : SpinOutcomeView {
+  void SpinCompleted() override { heard.push_back("completed"); }
+  void AddMoney(int count) override { heard.push_back("paid " + std::to_string(count)); }
+
+  std::vector<std::string> heard;
+};
+
+}  // namespace
+
+TEST(SpinWheel, AtRestItTellsThePanelThenPaysOrPaysTheScriptWhenThereIsNoPanel) {
+  for (const bool withPanel : {true, false}) {
+    engine::Engine e;
+    auto* prizes = e.CreateGameObject("Prizes")->AddComponent<FakePrizes>();
+    SpinWheelSetup setup = Weights({0, 0, 3, 0});  // sector 2 pays 30
+    setup.speed = 1;
+    setup.spinDurationMin = 1;
+    setup.spinDurationMax = 2;
+    prizes->setup = std::make_shared<SpinWheelSetup>(std::move(setup));
+    FakeOutcome* outcome =
+        withPanel ? e.CreateGameObject("Panel")->AddComponent<FakeOutcome>() : nullptr;
+    auto* wheel = e.CreateGameObject("Wheel")->AddComponent<SpinWheel>();
+    wheel->prizes = prizes;
+    wheel->outcome = outcome;
+    e.Step(1.0 / 60);
+    EXPECT_EQ(wheel->anglePerItem, 90.f) << "the sectors are the script's";
+    wheel->StartSpin();
+    for (int i = 0; i < 6 * 60; ++i) e.Step(1.0 / 60);
+    ASSERT_FALSE(wheel->spinning) << withPanel;
+    EXPECT_EQ(prizes->sector, 2);
+    if (withPanel) {
+      EXPECT_EQ(outcome->heard, (std::vector<std::string>{"completed", "paid 30"}));
+      EXPECT_EQ(prizes->paid, 0) << "the panel pays";
+    } else {
+      EXPECT_EQ(prizes->paid, 30);
+    }
+  }
 }
