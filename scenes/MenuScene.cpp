@@ -1,5 +1,7 @@
 #include "scenes/MenuScene.h"
 
+#include <tuple>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -158,6 +160,15 @@ engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::stri
   screen->SetActive(false);
   if (id) *id = screenId;
   return screen;
+}
+
+void UprightMenuFrame(engine::GameObject* screen) {
+  for (const auto& [name, anchor, offset] :
+       {std::tuple{"Title", a::kTop, glm::vec2{0.f, -110.f}},
+        std::tuple{"BackButton", a::kBottomLeft, glm::vec2{40.f, 40.f}}})
+    if (engine::Transform* block = screen->transform().Find(name))
+      block->gameObject().AddComponent<engine::ui::UprightPlacement>()->upright = {
+          anchor, offset, std::nullopt, 1.5f};
 }
 
 void BuildMenuScene(engine::Scene& scene) {

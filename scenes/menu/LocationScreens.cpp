@@ -65,14 +65,6 @@ void Upright(engine::GameObject* block, glm::vec2 anchor, glm::vec2 offset, floa
   block->AddComponent<engine::ui::UprightPlacement>()->upright = {anchor, offset, size, scale};
 }
 
-// The screen's title below the money and its back button within a thumb's reach.
-void UprightFrame(engine::GameObject* screen) {
-  if (engine::Transform* title = screen->transform().Find("Title"))
-    Upright(&title->gameObject(), a::kTop, {0.f, -110.f}, 1.5f);
-  if (engine::Transform* back = screen->transform().Find("BackButton"))
-    Upright(&back->gameObject(), a::kBottomLeft, {40.f, 40.f}, 1.5f);
-}
-
 // Captions that must fit a small button in every language shrink to it.
 void FitCaption(engine::ui::Button& button, int largest) {
   if (engine::ui::Text* caption = UiBuilder::CaptionOf(button)) {
@@ -110,7 +102,7 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   Upright(grid, a::kCenter, {0.f, -30.f}, 1.f,
           glm::vec2{kUprightColumns * kUprightCell.x + (kUprightColumns - 1) * kUprightGap.x,
                     kUprightRows * kUprightCell.y + (kUprightRows - 1) * kUprightGap.y});
-  UprightFrame(levels);
+  UprightMenuFrame(levels);
   for (int i = 0; i < kColumns * kRows; ++i) {
     const int column = i % kColumns, row = i / kColumns;
     const glm::vec2 at{column * (kCell.x + kGap.x), -row * (kCell.y + kGap.y)};
@@ -150,7 +142,7 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
   auto* locations = list->AddComponent<LocationMenu>();
   controller->locationMenu = locations;
 
-  UprightFrame(list);
+  UprightMenuFrame(list);
   const UiBuilder::Modal needFish = ui.MakeModal("NeedGreatFishPopup", list, {620.f, 300.f});
   needFish.root->AddComponent<engine::ui::GrowToFit>()->fitted =
       &engine::ui::RectTransform::Of(*needFish.box);

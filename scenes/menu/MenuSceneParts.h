@@ -51,5 +51,9 @@ engine::ui::Button* AddBottomBarButton(UiBuilder& ui, MenuSceneParts& menu, std:
 // until shown; back leads to the main screen. Returns its root; *id receives its screen id.
 engine::GameObject* AddMenuScreen(UiBuilder& ui, MenuSceneParts& menu, std::string name,
                                   std::string_view titleKey, int* id);
+// On a screen taller than wide, the title of a screen made by AddMenuScreen moves below the
+// money and grows, and its back button grows in its corner. For screens whose blocks are laid
+// out upright as well (UprightPlacement); a screen that places those two itself leaves this.
+void UprightMenuFrame(engine::GameObject* screen);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UprightPlacement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ads/PublisherConfig.h"
 #include "game/menu/MenuPanels.h"
@@ -53,7 +54,14 @@ void BuildServiceScreen(UiBuilder& ui, MenuSceneParts& menu, const PublisherConf
     panels->Show(screenId);
   });
 
-  engine::GameObject* column = Column(ui, screen, "Services", {-240.f, -120.f}, 400.f);
+  // Upright, the two columns stand one over the other, 1.5 times their wide size.
+  UprightMenuFrame(screen);
+  const auto upright = [](engine::GameObject* block, float top) {
+    block->AddComponent<engine::ui::UprightPlacement>()->upright = {
+        a::kTop, {0.f, top}, std::nullopt, 1.5f};
+  };
+  engine::GameObject* column = Column(ui, screen, "Services", {-240.f, -120.f}, 330.f);
+  upright(column, -260.f);
   ui.Button("Vesta_PolicyButton", column, a::kTopLeft, {0.f, 0.f}, kServiceButton, palette::kButton,
             "servicePrivacy", 30)
       ->gameObject()
@@ -74,7 +82,8 @@ void BuildServiceScreen(UiBuilder& ui, MenuSceneParts& menu, const PublisherConf
       ->gameObject()
       ->AddComponent<CleanPackageData>();
   // The stores and the social networks: links out of the game.
-  engine::GameObject* links = Column(ui, screen, "Links", {240.f, -120.f}, 400.f);
+  engine::GameObject* links = Column(ui, screen, "Links", {240.f, -120.f}, 420.f);
+  upright(links, -260.f - 1.5f * 330.f - 60.f);
   auto* store = links->AddComponent<URLButton>();
   store->bundle = config.applicationIdentifier;
   store->accounts = config.storePublisherAccounts;

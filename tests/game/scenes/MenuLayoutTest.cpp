@@ -26,6 +26,11 @@ constexpr Size kSizes[] = {{1280, 720}, {640, 360}, {720, 1280}, {768, 1024}};
 
 std::string At(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
+void SetScreen(SceneRun& run, Size size) {
+  run.e.screen().width = size.width;
+  run.e.screen().height = size.height;
+}
+
 bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -64,8 +69,7 @@ void ExpectApart(SceneRun& run, const std::vector<std::string>& paths, Size size
 TEST(MenuLayout, TheLocationAndLevelScreensFitEveryScreenShape) {
   for (const Size size : kSizes) {
     SceneRun run;
-    run.e.screen().width = size.width;
-    run.e.screen().height = size.height;
+    SetScreen(run, size);
     run.OpenMenu();
     const std::string at = At(size);
     const bool upright = size.height > size.width;
@@ -119,6 +123,36 @@ TEST(MenuLayout, TheLocationAndLevelScreensFitEveryScreenShape) {
   }
 }
 
+// The More screen: its two columns of service buttons, every button on the screen and clear
+// of the others, larger upright than the wide layout scaled down, the way back pressed where
+// it is drawn.
+TEST(MenuLayout, TheServicesFitEveryScreenShape) {
+  for (const Size size : kSizes) {
+    SceneRun run;
+    SetScreen(run, size);
+    run.OpenMenu();
+    run.Click("MenuCanvas/MainScreen/SideBar/ServicesButton");
+    run.Frames(2);
+    const std::string screen = "MenuCanvas/ServiceScreen/";
+    std::vector<std::string> blocks = {screen + "Title", screen + "BackButton", "MenuCanvas/Money"};
+    for (const char* column : {"Services", "Links"}) {
+      engine::GameObject* o = run.e.Find(screen + column);
+      ASSERT_TRUE(o) << column;
+      for (const engine::Transform* button : o->transform().children())
+        if (button->gameObject().activeInHierarchy())
+          blocks.push_back(screen + column + "/" + button->gameObject().name());
+    }
+    ExpectApart(run, blocks, size, At(size));
+    if (size.height > size.width) {
+      EXPECT_GT(Drawn(run, screen + "Links/RateUsButton").height,
+                70.f * static_cast<float>(size.width) / 1280.f * 1.4f);
+    }
+    run.Click(screen + "BackButton");
+    run.Frames(1);
+    EXPECT_TRUE(run.e.Find("MenuCanvas/MainScreen")) << At(size);
+  }
+}
+
 // The instance ids of an object and everything under it.
 void Under(const engine::Transform& t, std::set<std::uint64_t>& ids) {
   ids.insert(t.gameObject().instanceId());
@@ -162,8 +196,7 @@ TEST(MenuLayout, APopUpHidesTheWordsUnderIt) {
   for (const Size size : {Size{1280, 720}, Size{720, 1280}}) {
     const std::string at = At(size);
     SceneRun run;
-    run.e.screen().width = size.width;
-    run.e.screen().height = size.height;
+    SetScreen(run, size);
     run.Load("Menu");
     run.Frames(2);
     // A new profile's greeting over the main screen, then the day's reward.
