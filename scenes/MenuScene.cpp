@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Engine.h"
@@ -91,17 +92,20 @@ void BuildMainScreen(UiBuilder& ui, MenuSceneParts& menu) {
     glm::vec2 anchor;
     glm::vec2 offset;
     float scale;
+    std::optional<glm::vec2> size = std::nullopt;
   };
-  for (const Column& c : {Column{"Title", a::kTop, {0.f, -40.f}, 1.6f},
-                          Column{"ModeTitle", a::kCenter, {0.f, 560.f}, 1.5f},
-                          Column{"TournamentButton", a::kCenter, {0.f, 420.f}, 1.5f},
-                          Column{"FreeFishingButton", a::kCenter, {0.f, 240.f}, 1.5f},
-                          Column{"ShopButton", a::kCenter, {0.f, 65.f}, 1.5f},
-                          Column{"SideBar", a::kCenter, {0.f, -420.f}, 1.5f},
-                          Column{"BottomBar", a::kBottom, {0.f, 60.f}, 1.2f}})
+  for (const Column& c :
+       {Column{"Title", a::kTop, {0.f, -40.f}, 1.6f},
+        Column{"ModeTitle", a::kCenter, {0.f, 560.f}, 1.5f},
+        Column{"TournamentButton", a::kCenter, {0.f, 420.f}, 1.5f},
+        Column{"FreeFishingButton", a::kCenter, {0.f, 240.f}, 1.5f},
+        Column{"ShopButton", a::kCenter, {0.f, 65.f}, 1.5f},
+        Column{"SideBar", a::kCenter, {0.f, -420.f}, 1.5f},
+        // Only as wide as its two offers, so that they grow to be read.
+        Column{"BottomBar", a::kBottom, {0.f, 60.f}, 1.5f, glm::vec2{720.f, 80.f}}})
     if (engine::Transform* block = screen->transform().Find(c.path))
       block->gameObject().AddComponent<engine::ui::UprightPlacement>()->upright = {
-          c.anchor, c.offset, std::nullopt, c.scale};
+          c.anchor, c.offset, c.size, c.scale};
 
   AddBottomBarButton(ui, menu, "CoinVideoButton", "addCoinButton", 420.f)
       ->onClick.Connect(controller, &MenuController::AddCoin);
