@@ -13,10 +13,6 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
 void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
   if (engine::ui::Button* b = button.get()) b->interactable = on;
 }
@@ -57,7 +53,7 @@ int Shop::itemCount() const { return static_cast<int>(costs.size()); }
 
 void Shop::ShowModel(int id, bool shown) {
   if (id >= 0 && static_cast<std::size_t>(id) < shopObjects.size())
-    SetShown(shopObjects[static_cast<std::size_t>(id)], shown);
+    engine::SetActive(shopObjects[static_cast<std::size_t>(id)], shown);
 }
 
 void Shop::SetShop() {
@@ -66,10 +62,10 @@ void Shop::SetShop() {
     UpdateGoldText();
     SetInteractable(leftButton, false);
     SetInteractable(rightButton, false);
-    SetShown(coinInBuyButton, false);
+    engine::SetActive(coinInBuyButton, false);
     SetText(costText, Word(closedKey, "Closed"));
     SetInteractable(buyButton, false);
-    SetShown(buyButtonGO, false);
+    engine::SetActive(buyButtonGO, false);
     SetText(itemNameText, "");
     SetText(param1Text, "");
   } else {
@@ -88,7 +84,7 @@ void Shop::GetCurrentItemInfo() {
   const auto at = static_cast<std::size_t>(curItem);
   ShowModel(curItem, true);
   SetChances();
-  SetShown(coinInBuyButton, true);
+  engine::SetActive(coinInBuyButton, true);
   SetText(costText, std::to_string(costs[at]));
   SetText(param1Text, engine::Format(Word(levelKey, "Level: {0}"),
                                      at < params1.size() ? params1[at] : std::string()));
@@ -99,15 +95,15 @@ void Shop::GetCurrentItemInfo() {
     return;
   }
   if (curItem == selectedItemId) {
-    SetShown(buyButtonGO, false);
+    engine::SetActive(buyButtonGO, false);
     SetInteractable(buyButton, false);
     SetText(costText, Word(choosedKey, "CHOOSED"));
   } else {
-    SetShown(buyButtonGO, true);
+    engine::SetActive(buyButtonGO, true);
     SetInteractable(buyButton, true);
     SetText(costText, Word(chooseKey, "CHOOSE"));
   }
-  SetShown(coinInBuyButton, false);
+  engine::SetActive(coinInBuyButton, false);
 }
 
 void Shop::SetChances() {
@@ -125,7 +121,7 @@ void Shop::UpdateGoldText() {
 }
 
 void Shop::BuyButtonCheck() {
-  SetShown(buyButtonGO, true);
+  engine::SetActive(buyButtonGO, true);
   PlayerData* p = Profile();
   const bool affordable = p && curItem >= 0 && curItem < itemCount() &&
                           p->gold() >= costs[static_cast<std::size_t>(curItem)];
@@ -222,6 +218,6 @@ void Shop::SelectItem() {
 void Shop::OnHomeButtonClick() { ShowModel(curItem, false); }
 
 void Shop::CloseItemActive(bool isActive) {
-  SetShown(LockItem, isActive);
-  SetShown(Statistic, !isActive);
+  engine::SetActive(LockItem, isActive);
+  engine::SetActive(Statistic, !isActive);
 }

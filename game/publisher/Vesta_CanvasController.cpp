@@ -8,12 +8,6 @@
 #include "game/foundation/ClaimInstance.h"
 #include "game/foundation/LocalizationService.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
-  if (auto* p = panel.get()) p->SetActive(shown);
-}
-}  // namespace
-
 void Vesta_CanvasController::Start() {
   // Only the registered canvas listens: a later scene's copy is on its way out.
   if (!Tarn::Utils::ClaimInstance(instance, *this, true)) return;
@@ -25,14 +19,14 @@ void Vesta_CanvasController::Start() {
   ALL_Vesta_Panel_Close.Raise();
   if (auto* button = StartButton.get())
     startClicked_ = button->onClick.ConnectScoped(this, &Vesta_CanvasController::StartGame);
-  Show(HomePanel, true);
+  engine::SetActive(HomePanel, true);
 }
 
 void Vesta_CanvasController::StartGame() {
   // A second press while loading would start a second load over the first.
   if (async) return;
   ALL_Vesta_Panel_Close.Raise();
-  Show(LoadingPanel, true);
+  engine::SetActive(LoadingPanel, true);
   StartCoroutine(LoadRoutine());
 }
 
@@ -66,13 +60,13 @@ engine::Routine Vesta_CanvasController::LoadRoutine() {
 void Vesta_CanvasController::ShowPauseInfo(std::string str) {
   VestaADManager::ShowOPPO();
   VestaADManager::ShowVIVO();
-  Show(PausePanel, true);
+  engine::SetActive(PausePanel, true);
   if (auto* text = _infoText.get())
     text->SetText(Tarn::Localization::LocalizationService::Instance().GetTextByKey(str));
 }
 
 void Vesta_CanvasController::closeallPanel() {
-  Show(HomePanel, false);
-  Show(LoadingPanel, false);
-  Show(PausePanel, false);
+  engine::SetActive(HomePanel, false);
+  engine::SetActive(LoadingPanel, false);
+  engine::SetActive(PausePanel, false);
 }

@@ -39,7 +39,7 @@ void DailyRewardUIHandler::OnClaimClick() {
 
 void DailyRewardUIHandler::OnCloseClick() {
   if (DailyRewardRules* script = Tarn::Utils::WiredOrFound(rules)) script->ApplyReward();
-  if (auto* p = panel.get()) p->SetActive(false);
+  engine::SetActive(panel, false);
 }
 
 void DailyRewardUIHandler::SetActive(bool active) {

@@ -19,10 +19,6 @@ namespace Tarn::Plugins::RewardSpin {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->SetActive(shown);
-}
-
 bool Shown(const engine::Ref<engine::GameObject>& object) {
   const auto* o = object.get();
   return o && o->activeInHierarchy();
@@ -58,7 +54,7 @@ void RewardSpinUIHandler::Init() {
 }
 
 void RewardSpinUIHandler::InitSpin() {
-  Show(panel, true);
+  engine::SetActive(panel, true);
   if (SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes)) {
     script->StartCheckAds();
     script->SetPrizeSector(0);
@@ -96,8 +92,8 @@ void RewardSpinUIHandler::SpinCompleted() {
 
 void RewardSpinUIHandler::SetReward(int idItem, int count) {
   if (count == 0) {
-    Show(popupWin, false);
-    Show(popupLose, true);
+    engine::SetActive(popupWin, false);
+    engine::SetActive(popupLose, true);
     return;
   }
   const SpinPrizes* script = Tarn::Utils::WiredOrFound(prizes);
@@ -106,8 +102,8 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
   const std::string& format = idItem >= 1 && idItem < sectors ? formatTitle[1] : formatTitle[0];
   if (auto* t = textTitle.get()) t->SetText(engine::Format(format, count));
   if (auto* t = textCount.get()) t->SetText(std::to_string(count));
-  Show(popupWin, true);
-  Show(popupLose, false);
+  engine::SetActive(popupWin, true);
+  engine::SetActive(popupLose, false);
   if (auto* sound = soundCoins.get()) sound->Play();
 }
 
@@ -125,14 +121,14 @@ void RewardSpinUIHandler::OnCloseClick() {
 
 void RewardSpinUIHandler::SetActive(bool active) {
   if (active) {
-    Show(panel, true);
+    engine::SetActive(panel, true);
     return;
   }
   if (Shown(popupWin) || Shown(popupLose)) {
-    Show(popupWin, false);
-    Show(popupLose, false);
+    engine::SetActive(popupWin, false);
+    engine::SetActive(popupLose, false);
   } else {
-    Show(panel, false);
+    engine::SetActive(panel, false);
   }
 }
 

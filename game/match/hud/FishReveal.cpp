@@ -14,10 +14,6 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get(); o && o->activeSelf() != shown) o->SetActive(shown);
-}
-
 const char* BadgeName(FishReveal::Badge badge) {
   switch (badge) {
     case FishReveal::Badge::NewSpecies: return "newSpecies";
@@ -86,9 +82,9 @@ void FishReveal::Show(int fishId, float weight) {
   if (engine::ui::Text* t = weightLabel.get())
     t->SetText(weightText ? weightText(weight) : WeightFormat::Text(weight));
   if (paintFish) paintFish(fishId);
-  SetShown(newSpeciesBadge, badge_ == Badge::NewSpecies);
-  SetShown(recordBadge, badge_ == Badge::Record);
-  SetShown(card, true);
+  engine::SetActive(newSpeciesBadge, badge_ == Badge::NewSpecies);
+  engine::SetActive(recordBadge, badge_ == Badge::Record);
+  engine::SetActive(card, true);
   if (engine::AudioSource* s = sound_.get()) s->Play();
 
   StopCoroutine(closing_);
@@ -97,12 +93,12 @@ void FishReveal::Show(int fishId, float weight) {
 
 engine::Routine FishReveal::CloseAfter(float seconds) {
   co_await engine::WaitForSeconds{seconds};
-  SetShown(card, false);
+  engine::SetActive(card, false);
 }
 
 void FishReveal::Hide() {
   StopCoroutine(closing_);
-  SetShown(card, false);
+  engine::SetActive(card, false);
 }
 
 bool FishReveal::shown() const { return card && card->activeSelf(); }
