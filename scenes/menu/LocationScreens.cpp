@@ -118,8 +118,11 @@ LocationScreens BuildLocationScreens(UiBuilder& ui, MenuSceneParts& menu) {
     mission->topPanelImage = button->gameObject()->GetComponent<engine::ui::Image>();
     engine::ui::Text* caption = UiBuilder::CaptionOf(*button);
     auto& captionRect = caption->rectTransform();
-    captionRect.sizeDelta = {kCell.x - 44.f, kCell.y};
-    captionRect.SetAnchoredPosition({14.f, 0.f});
+    // Between the picture bar on the left and the padlock on the right: a caption that wraps
+    // onto two lines would otherwise run under the padlock.
+    constexpr float kPictureEdge = 30.f, kPadlockEdge = 40.f;
+    captionRect.sizeDelta = {kCell.x - kPictureEdge - kPadlockEdge, kCell.y};
+    captionRect.SetAnchoredPosition({(kPictureEdge - kPadlockEdge) * 0.5f, 0.f});
     caption->bestFit = true;
     caption->resizeTextMaxSize = 26;
     caption->resizeTextMinSize = 14;

@@ -110,7 +110,9 @@ TEST(MenuLayout, TheLocationAndLevelScreensFitEveryScreenShape) {
     for (const int i : {2, 20}) {
       const std::string button = levels + "Levels/Level" + std::to_string(i);
       EXPECT_TRUE(Inside(Drawn(run, button + "/Padlock"), Drawn(run, button))) << button;
-      EXPECT_FALSE(Overlap(Drawn(run, button + "/Padlock"), Drawn(run, button + "/Picture")));
+      for (const char* other : {"/Picture", "/Caption"})
+        EXPECT_FALSE(Overlap(Drawn(run, button + "/Padlock"), Drawn(run, button + other)))
+            << button << other << " at " << at;
     }
     if (upright) {
       EXPECT_GT(Drawn(run, levels + "Levels/Level1").height, 96.f * fitted * 1.5f) << at;
