@@ -1,14 +1,14 @@
 #include "game/menu/ExtedShopUI.h"
 
 #include "engine/ui/RectTransform.h"
-#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopCounter.h"
 
 void ExtedShopUI::SetData() {
   ShopUI::SetData();
-  Tarn::Module::Shop::Shop* shop = Tarn::Module::Shop::Shop::instance();
+  auto* seller = Tarn::Module::Shop::ShopCounter::Of(shop, engine());
   engine::ui::RectTransform* strip = containerTransform.get();
-  if (!shop || !strip) return;
-  const int n = shop->GetItemsCount();
+  if (!seller || !strip) return;
+  const int n = seller->GetItemsCount();
   const float width =
       n > 0 ? elemWidth * static_cast<float>(n) + spacing * static_cast<float>(n - 1) : 0.f;
   strip->SetSizeWithCurrentAnchors({width, strip->size().y});

@@ -50,11 +50,11 @@ void ExtendShopUIElement::UpdateData() {
     t->SetText(Localized(shown->GetIsChoosed() ? "shopChosen" : "shopChoose"));
   }
   if (engine::ui::Text* t = costText.get()) t->gameObject()->SetActive(!bought);
-  if (auto* shop = dynamic_cast<ExtendShop*>(Tarn::Module::Shop::Shop::instance()))
+  if (auto* seller = dynamic_cast<ExtendShop*>(Tarn::Module::Shop::ShopCounter::Of(shop, engine())))
     if (engine::ui::Button* b = buyButton.get())
       if (auto* face = b->GetComponent<engine::ui::Image>())
-        face->SetColor(shown->GetIsChoosed() || !bought ? shop->choosedColor
-                                                        : shop->canChooseColor);
+        face->SetColor(shown->GetIsChoosed() || !bought ? seller->choosedColor
+                                                        : seller->canChooseColor);
   if (engine::ui::Text* t = nameText.get()) t->SetText(Upper(t->text()));
 }
 
@@ -71,5 +71,5 @@ void ExtendShopUIElement::OnBuyButtonClick() {
     // Short of money: nothing paid, nothing owned, and the player is told so.
     ShowMessage(engine(), Localized("shopNotEnoughMoney"));
   }
-  if (Tarn::Module::Shop::Shop* shop = Tarn::Module::Shop::Shop::instance()) shop->Init();
+  if (auto* seller = Tarn::Module::Shop::ShopCounter::Of(shop, engine())) seller->Init();
 }

@@ -46,8 +46,14 @@ void Shop::UpdateMoney() { SetMoney(money()); }
 void Shop::Init() {
   UpdateMoney();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (ShopItem* item = items[i].get()) item->Init(static_cast<int>(i));
-  if (ShopUI* view = shopUI.get()) view->SetData();
+    if (ShopItem* item = items[i].get()) {
+      item->Init(static_cast<int>(i));
+      item->shop = this;
+    }
+  if (ShopUI* view = shopUI.get()) {
+    view->shop = this;
+    view->SetData();
+  }
 }
 
 ShopItem* Shop::GetItemById(int id) const {

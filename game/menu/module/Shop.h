@@ -1,13 +1,13 @@
 #pragma once
 // The generic shop: the items on sale, the money balance (the store's "money", the game's one
 // money) and its label, and the view that draws the items. One per scene, found through
-// instance().
+// instance(). Its items and view answer to it through ShopCounter, which Init gives them.
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/menu/module/ShopCounter.h"
 
 namespace engine::ui {
 class Text;
@@ -18,7 +18,7 @@ namespace Tarn::Module::Shop {
 class ShopItem;
 class ShopUI;
 
-class Shop : public engine::Component {
+class Shop : public ShopCounter {
  public:
   // The cached shop, or the shop of the loaded scenes when none is cached or it is gone.
   static Shop* instance();
@@ -26,13 +26,14 @@ class Shop : public engine::Component {
   static void SetInstance(Shop* shop);
 
   // The stored balance; setting it stores, saves and shows it.
-  int money() const;
+  int money() const override;
   void SetMoney(int value);
 
-  virtual void Init();
-  void UpdateMoney();
-  ShopItem* GetItemById(int id) const;
-  int GetItemsCount() const { return static_cast<int>(items.size()); }
+  // Numbers the items, hands them and the view this shop, reads the money, redraws.
+  void Init() override;
+  void UpdateMoney() override;
+  ShopItem* GetItemById(int id) const override;
+  int GetItemsCount() const override { return static_cast<int>(items.size()); }
   // A 2000 top-up that does not count as earned money; no step of the game calls it.
   void AddMoney200000();
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/foundation/LiveInstance.h"
-#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopCounter.h"
 #include "game/profile/PlayerData.h"
 
 namespace Tarn::Module::Shop {
@@ -18,8 +18,8 @@ void ShopItem::SetIsBought(bool value) {
 
 bool ShopItem::TryBuy() {
   if (isBought()) return false;
-  Shop* shop = Shop::instance();
-  const int balance = shop ? shop->money() : engine().prefs().GetInt("money", 0);
+  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  const int balance = seller ? seller->money() : engine().prefs().GetInt("money", 0);
   if (balance < cost) return false;
   PlayerData* profile = Tarn::Utils::LiveInstance(PlayerData::instance, engine());
   // Without the profile the price could not count as spent money; nothing is sold then.
@@ -30,7 +30,7 @@ bool ShopItem::TryBuy() {
   engine().log().Info("Buy");
   SetIsBought(true);
   profile->AddGold(-cost);
-  if (shop) shop->UpdateMoney();
+  if (seller) seller->UpdateMoney();
   return true;
 }
 

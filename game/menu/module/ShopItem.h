@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Tarn::Module::Shop {
+
+class ShopCounter;
 
 class IBought {
  public:
@@ -38,6 +41,7 @@ class ShopItem : public engine::Component, public IBought, public IBuyable {
   int selfId = -1;
   int cost = 0;
   std::string name;
+  engine::Ref<ShopCounter> shop;  // the shop selling it, set by the shop's Init
 
  protected:
   virtual std::string BoughtKey() const;

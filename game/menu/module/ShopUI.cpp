@@ -1,16 +1,18 @@
 #include "game/menu/module/ShopUI.h"
 
-#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopUIElement.h"
 
 namespace Tarn::Module::Shop {
 
 void ShopUI::SetData() {
-  Shop* shop = Shop::instance();
-  const int count = shop ? shop->GetItemsCount() : 0;
+  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  const int count = seller ? seller->GetItemsCount() : 0;
   for (std::size_t id = 0; id < elements.size(); ++id)
-    if (ShopUIElement* element = elements[id].get(); element && static_cast<int>(id) < count)
-      element->Init(shop->GetItemById(static_cast<int>(id)));
+    if (ShopUIElement* element = elements[id].get()) {
+      element->shop = seller;
+      if (static_cast<int>(id) < count) element->Init(seller->GetItemById(static_cast<int>(id)));
+    }
   UpdateData();
 }
 

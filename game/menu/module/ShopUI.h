@@ -8,16 +8,19 @@
 
 namespace Tarn::Module::Shop {
 
+class ShopCounter;
 class ShopUIElement;
 
 class ShopUI : public engine::Component {
  public:
   void Init() { SetData(); }
-  // Gives each element its item (elements past the item count keep theirs) and redraws.
+  // Gives each element its item (elements past the item count keep theirs) and this view's
+  // shop, and redraws.
   virtual void SetData();
   void UpdateData();
 
   std::vector<engine::Ref<ShopUIElement>> elements;
+  engine::Ref<ShopCounter> shop;  // whose items it shows, set by the shop's Init
 };
 
 }  // namespace Tarn::Module::Shop

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopItem.h"
 
 namespace Tarn::Module::Shop {
@@ -26,8 +26,8 @@ void ShopUIElement::UpdateData() {
   SetText(costText.get(), std::to_string(shown->cost));
   SetText(nameText.get(), shown->name);
   if (engine::ui::Button* b = buyButton.get()) {
-    Shop* shop = Shop::instance();
-    const int balance = shop ? shop->money() : engine().prefs().GetInt("money", 0);
+    ShopCounter* seller = ShopCounter::Of(shop, engine());
+    const int balance = seller ? seller->money() : engine().prefs().GetInt("money", 0);
     b->interactable = shown->isBought() || balance >= shown->cost;
   }
   OnUpdateData();
@@ -35,7 +35,7 @@ void ShopUIElement::UpdateData() {
 
 void ShopUIElement::OnBuyButtonClick() {
   if (ShopItem* shown = item.get()) shown->Buy();
-  if (Shop* shop = Shop::instance()) shop->Init();
+  if (ShopCounter* seller = ShopCounter::Of(shop, engine())) seller->Init();
 }
 
 }  // namespace Tarn::Module::Shop

@@ -15,6 +15,7 @@ class Text;
 
 namespace Tarn::Module::Shop {
 
+class ShopCounter;
 class ShopItem;
 
 class ShopUIElement : public engine::Component {
@@ -31,6 +32,7 @@ class ShopUIElement : public engine::Component {
   engine::Ref<engine::ui::Text> costText, nameText;
   engine::Ref<engine::ui::Button> buyButton;
   engine::Event<> OnUpdateData;
+  engine::Ref<ShopCounter> shop;  // whose item it shows, set by its view
 
  protected:
   bool started_ = false;

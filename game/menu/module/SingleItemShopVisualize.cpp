@@ -1,7 +1,7 @@
 #include "game/menu/module/SingleItemShopVisualize.h"
 
 #include "engine/ui/Button.h"
-#include "game/menu/module/Shop.h"
+#include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopItem.h"
 
 namespace Tarn::Module::Shop {
@@ -16,13 +16,13 @@ void SingleItemShopVisualize::Start() {
 }
 
 void SingleItemShopVisualize::ChangeItem(int amount) {
-  Shop* shop = Shop::instance();
-  const int count = shop ? shop->GetItemsCount() : 0;
+  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  const int count = seller ? seller->GetItemsCount() : 0;
   if (count == 0) return;
   curItemId += amount;
   if (curItemId >= count) curItemId = 0;
   else if (curItemId < 0) curItemId = count - 1;
-  item = shop->GetItemById(curItemId);
+  item = seller->GetItemById(curItemId);
   UpdateData();
 }
 
@@ -31,10 +31,10 @@ void SingleItemShopVisualize::UpdateData() {
   ShopItem* shown = item.get();
   if (engine::ui::Button* b = buyButton.get(); b && shown)
     b->gameObject()->SetActive(!shown->isBought());
-  Shop* shop = Shop::instance();
-  if (!shop) return;
-  for (int i = 0; i < shop->GetItemsCount(); ++i)
-    if (ShopItem* each = shop->GetItemById(i)) each->gameObject()->SetActive(i == curItemId);
+  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  if (!seller) return;
+  for (int i = 0; i < seller->GetItemsCount(); ++i)
+    if (ShopItem* each = seller->GetItemById(i)) each->gameObject()->SetActive(i == curItemId);
 }
 
 }  // namespace Tarn::Module::Shop

@@ -187,14 +187,9 @@ TEST_F(TreeFixture, ATreeThatLeansOneWayHasNoLoop) {
 
 TEST(IncludeCycles, NoUnitOfTheGameIncludesItselfBack) {
   const fs::path root = fs::path(FISHING_DATA_DIR).parent_path();
-  // Loops that came in with the menu's shop module, each a parent and the children that call
-  // it back; they are to be untangled in that folder. Any other loop, or one of these growing,
-  // fails here.
-  const std::vector<std::set<std::string>> tolerated{
-      {"game/menu/module/Shop", "game/menu/module/ShopItem", "game/menu/module/ShopUI",
-       "game/menu/module/ShopUIElement"},
-  };
-  const auto cycles = Cycles(IncludeGraph(root, "game"), tolerated);
+  // Every loop the menu's shop and the reward panels brought in is untangled: none is let
+  // through any more.
+  const auto cycles = Cycles(IncludeGraph(root, "game"));
   std::string all;
   for (const auto& c : cycles) all += c + "\n";
   EXPECT_TRUE(cycles.empty()) << all;
