@@ -18,7 +18,9 @@ void ShopPedestal::LateUpdate() {
   glm::vec3 at = ray.origin + ray.direction * t;
   // The rect's middle is where the model's middle goes; the pedestal stands below that.
   const engine::ui::Canvas* canvas = place->rootCanvas();
-  const float scale = (canvas ? canvas->scaleFactor() : 1.f) * referenceScreenHeight /
+  // A spot the layout grows (an upright phone's larger blocks) grows the model with it.
+  const float grown = place->canvasRect().height / std::max(1.f, place->size().y);
+  const float scale = (canvas ? canvas->scaleFactor() : 1.f) * grown * referenceScreenHeight /
                       static_cast<float>(std::max(1, engine().screen().height));
   at.y -= 0.9f * scale;
   transform().localPosition = at;

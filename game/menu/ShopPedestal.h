@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the shop's pedestal under its place in the shop's layout on any screen: it stands
 // where the camera looks through the middle of `spot` (a rect of the shop screen), and keeps
-// the size the layout gives it, however the screen is shaped.
+// the size the layout gives it (the spot's own scale included), however the screen is shaped.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

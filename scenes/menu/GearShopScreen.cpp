@@ -1,7 +1,9 @@
 #include "scenes/menu/GearShopScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/menu/ExtedShopUI.h"
 #include "game/menu/ExtendShop.h"
 #include "game/menu/ExtendShopItem.h"
@@ -17,8 +20,10 @@
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/menu/ShopController.h"
+#include "game/foundation/LocalizationService.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/menu/GearPictures.h"
 #include "scenes/menu/MenuSceneParts.h"
 
 namespace scenes {
@@ -31,6 +36,16 @@ using engine::ui::TextAnchor;
 constexpr int kSlots = 4;
 constexpr float kSlotWidth = 290.f, kSlotGap = 10.f;
 
+// The item's name in the player's language where the string tables have one (floats and
+// reels have none in the catalog), else the catalog's, else its number.
+std::string NameOf(ShopType type, int id, const std::string& catalogName) {
+  const std::string key = "name" + std::string(ShopTypeName(type)) + std::to_string(id);
+  std::string text = Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
+  if (text != Tarn::Localization::LocalizationService::ErrorKeyText(key) && !text.empty())
+    return text;
+  return catalogName.empty() ? "#" + std::to_string(id + 1) : catalogName;
+}
+
 // The items of one catalog as shop items on hidden objects; item 0 is owned from the start.
 template <class Item>
 ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type,
@@ -42,8 +57,7 @@ ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type,
         e.CreateGameObject(std::string(ShopTypeName(type)) + std::to_string(i), holder);
     auto* item = o->AddComponent<ExtendShopItem>();
     item->cost = catalog[i].cost;
-    // Floats and reels have no names in the catalog: their number stands in.
-    item->name = catalog[i].name.empty() ? "#" + std::to_string(i + 1) : catalog[i].name;
+    item->name = NameOf(type, static_cast<int>(i), catalog[i].name);
     item->isBoughtAtStart = i == 0;
     item->description = "desc" + std::string(ShopTypeName(type)) + std::to_string(i);
     info.items.push_back(item);
@@ -110,12 +124,25 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     frame->sprite = "panel";
     engine::GameObject* f = frame->gameObject();
     auto* element = f->AddComponent<ExtendShopUIElement>();
-    engine::ui::Image* picture =
-        ui.Image("Picture", f, a::kTop, {0.f, -16.f}, {120.f, 120.f}, palette::kTextGold);
-    picture->sprite = "circle";
-    element->itemImage = picture;
-    element->nameText = ui.Text("Name", f, a::kTop, {0.f, -144.f}, {kSlotWidth - 20.f, 44.f}, 30,
-                                TextAnchor::MiddleCenter, palette::kTextGold);
+    const GearPicture picture = BuildGearPicture(ui, f, {0.f, -16.f}, 120.f);
+    element->itemImage = picture.root->GetComponent<engine::ui::Image>();
+    engine::ui::Text* name = ui.Text("Name", f, a::kTop, {0.f, -144.f}, {kSlotWidth - 20.f, 44.f},
+                                     30, TextAnchor::MiddleCenter, palette::kTextGold);
+    name->bestFit = true;
+    name->resizeTextMaxSize = 30;
+    name->resizeTextMinSize = 18;
+    element->nameText = name;
+    // Each redraw draws the item the slot now shows, and names it in the language of the
+    // moment (the player may have switched it since the screen was built).
+    engine::Ref<ExtendShopUIElement> slotRef = element;
+    element->OnUpdateData.Connect([slotRef, picture] {
+      ExtendShopUIElement* slotNow = slotRef.get();
+      auto* item = slotNow ? dynamic_cast<ExtendShopItem*>(slotNow->GetShopItem()) : nullptr;
+      if (!item) return;
+      PaintGear(picture, item->parentShopType, item->selfId);
+      item->name = NameOf(item->parentShopType, item->selfId, item->name);
+      ExtendShopUIElement::SetText(slotNow->nameText.get(), item->name);
+    });
     engine::ui::Text* about =
         ui.Text("Description", f, a::kTop, {0.f, -192.f}, {kSlotWidth - 28.f, 100.f}, 20);
     about->bestFit = true;
@@ -137,6 +164,44 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   ui.Label("Text", soon->gameObject(), "shopComingSoon", a::kCenter, {0.f, 0.f}, {640.f, 80.f}, 40);
   tabs->commingSoonGO = soon->gameObject();
   soon->gameObject()->SetActive(false);
+
+  // An upright phone: the tabs in two rows, the items two by two, all grown to be read and
+  // pressed at the canvas's smaller scale there.
+  struct Block {
+    engine::GameObject* object;
+    glm::vec2 anchor;
+    glm::vec2 offset;
+    float scale;
+    std::optional<glm::vec2> size;
+  };
+  const auto child = [screen](const char* name) -> engine::GameObject* {
+    engine::Transform* t = screen->transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+  };
+  std::vector<Block> blocks = {
+      // Under the purse in the top corner, so a long title has the width of the screen.
+      {child("Title"), a::kTop, {0.f, -110.f}, 1.5f, glm::vec2{820.f, 64.f}},
+      {row, a::kTop, {0.f, -225.f}, 1.f, glm::vec2{900.f, 200.f}},
+      {panel, a::kCenter, {0.f, -60.f}, 1.f, glm::vec2{1240.f, 1440.f}},
+      {soon->gameObject(), a::kCenter, {0.f, 0.f}, 1.5f, std::nullopt},
+      {child("BackButton"), a::kBottomLeft, {24.f, 24.f}, 1.5f, std::nullopt}};
+  // Two by two, at `step` from the middle of their row.
+  const auto twoByTwo = [&blocks](std::size_t i, engine::GameObject* o, glm::vec2 step,
+                                  float scale) {
+    blocks.push_back({o,
+                      a::kCenter,
+                      {i % 2 == 0 ? -step.x : step.x, i < 2 ? step.y : -step.y},
+                      scale,
+                      std::nullopt});
+  };
+  for (std::size_t t = 0; t < tabs->shopItemButtons.size(); ++t)
+    twoByTwo(t, tabs->shopItemButtons[t]->gameObject(), {170.f, 48.f}, 1.5f);
+  for (std::size_t slot = 0; slot < view->elements.size(); ++slot)
+    twoByTwo(slot, view->elements[slot]->gameObject(), {262.f, 355.f}, 1.7f);
+  for (const Block& b : blocks)
+    if (b.object)
+      b.object->AddComponent<engine::ui::UprightPlacement>()->upright = {b.anchor, b.offset, b.size,
+                                                                         b.scale};
 
   // Back leads to the tackle browser this screen is reached from.
   if (const int browser = menu.panels->Find("ShopScreen"); browser >= 0)

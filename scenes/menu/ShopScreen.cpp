@@ -1,7 +1,9 @@
 #include "scenes/menu/ShopScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/match/tournament/TableStatistic.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
@@ -106,6 +109,49 @@ engine::GameObject* MakeHook(engine::Engine& e, int id, engine::GameObject* pare
   MeshShapes::AppendColored(*mesh, *engine::Mesh::Cylinder(0.06f * scale, 0.04f * scale, 12), metal,
                             MeshShapes::Trs({0.f, 0.92f * scale, 0.f}, {90.f, 0.f, 0.f}));  // eye
   return WithMesh(e, "Hook_" + std::to_string(id), parent, mesh, engine::colors::white);
+}
+
+// An upright phone shows the canvas at little more than half size: there the screen is one
+// column (tabs in two rows, the item on its pedestal, the buy button, the chance table) of
+// blocks grown to be read and pressed. Offsets are from the middle of the 1280-wide canvas.
+void StandShopUpright(engine::GameObject& screen) {
+  struct Block {
+    const char* path;
+    glm::vec2 anchor;
+    glm::vec2 offset;
+    float scale;
+    std::optional<glm::vec2> size;
+  };
+  std::vector<Block> blocks = {
+      // Under the purse in the top corner, so a long title has the width of the screen.
+      {"Title", a::kTop, {0.f, -110.f}, 1.5f, glm::vec2{820.f, 64.f}},
+      {"Tabs", a::kTop, {0.f, -225.f}, 1.f, glm::vec2{1180.f, 200.f}},
+      {"ItemName", a::kCenter, {0.f, 650.f}, 1.5f, std::nullopt},
+      {"ItemLevel", a::kCenter, {0.f, 575.f}, 1.5f, std::nullopt},
+      {"ModelSpot", a::kCenter, {0.f, 260.f}, 1.7f, std::nullopt},
+      {"PrevButton", a::kCenter, {-440.f, 260.f}, 1.5f, std::nullopt},
+      {"NextButton", a::kCenter, {440.f, 260.f}, 1.5f, std::nullopt},
+      {"BuyButton", a::kCenter, {0.f, -250.f}, 1.5f, std::nullopt},
+      {"CostText", a::kCenter, {24.f, -250.f}, 1.5f, std::nullopt},
+      {"Statistic", a::kCenter, {0.f, -660.f}, 1.55f, std::nullopt},
+      {"LockItem", a::kCenter, {0.f, -660.f}, 1.55f, std::nullopt},
+      {"BackButton", a::kBottomLeft, {24.f, 24.f}, 1.5f, std::nullopt}};
+  // Three tabs a row.
+  for (std::size_t t = 0; t < kTabs.size(); ++t)
+    blocks.push_back({nullptr,
+                      a::kCenter,
+                      {(static_cast<float>(t % 3) - 1.f) * 300.f, t < 3 ? 48.f : -48.f},
+                      1.5f,
+                      std::nullopt});
+  std::size_t tab = 0;
+  for (const Block& b : blocks) {
+    engine::Transform* block =
+        b.path ? screen.transform().Find(b.path)
+               : screen.transform().Find(std::string("Tabs/") + kTabs[tab++].name);
+    if (block)
+      block->gameObject().AddComponent<engine::ui::UprightPlacement>()->upright = {
+          b.anchor, b.offset, b.size, b.scale};
+  }
 }
 
 }  // namespace
@@ -214,16 +260,17 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   }
   sold->SetActiveIndex(0, false);
 
-  // The item on show sits on the pedestal; its words and buttons frame it.
-  constexpr float kItemX = -300.f;
+  // The item on show sits on the pedestal; its words and arrows frame it. The pedestal keeps
+  // clear of the back button in the corner below it.
+  constexpr float kItemX = -260.f;
   engine::GameObject* spot =
-      ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -20.f}, {300.f, 300.f});
+      ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -30.f}, {300.f, 300.f});
   auto* follow = stand->AddComponent<ShopPedestal>();
   follow->camera = camera;
   follow->spot = &engine::ui::RectTransform::Of(*spot);
-  shop->itemNameText = ui.Text("ItemName", screen, a::kCenter, {kItemX, 175.f}, {520.f, 56.f}, 36,
+  shop->itemNameText = ui.Text("ItemName", screen, a::kCenter, {kItemX, 178.f}, {520.f, 48.f}, 36,
                                TextAnchor::MiddleCenter, palette::kTextGold);
-  shop->param1Text = ui.Text("ItemLevel", screen, a::kCenter, {kItemX, 135.f}, {420.f, 40.f}, 26);
+  shop->param1Text = ui.Text("ItemLevel", screen, a::kCenter, {kItemX, 133.f}, {420.f, 36.f}, 26);
   shop->leftButton = ui.Button("PrevButton", screen, a::kCenter, {kItemX - 250.f, -10.f},
                                {76.f, 110.f}, palette::kButton, "", 44);
   UiBuilder::CaptionOf(*shop->leftButton)->SetText("<");
@@ -232,7 +279,8 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
                                 {76.f, 110.f}, palette::kButton, "", 44);
   UiBuilder::CaptionOf(*shop->rightButton)->SetText(">");
   shop->rightButton->onClick.Connect([shop] { shop->OnArrowButtonDown(1); });
-  constexpr glm::vec2 kBuyAt{kItemX + 40.f, -225.f};
+  // Under the chance table: under the item it stood on the pedestal's plinth.
+  constexpr glm::vec2 kBuyAt{330.f, -290.f};
   shop->buyButton =
       ui.Button("BuyButton", screen, a::kCenter, kBuyAt, {260.f, 84.f}, palette::kButtonGo, "", 34);
   shop->buyButton->onClick.Connect(shop, &Shop::OnBuyButtonClick);
@@ -287,6 +335,7 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     if (engine::GameObject* b = background.get()) b->SetActive(!shown);
     if (!shown) shop->OnHomeButtonClick();
   });
+  StandShopUpright(*screen);
   return shopId;
 }
 

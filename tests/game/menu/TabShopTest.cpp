@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "game/match/controller/Poppup.h"
 #include "game/match/controller/PoppupController.h"
 #include "game/menu/ExtendShop.h"
@@ -111,6 +112,36 @@ TEST(TabShop, AStoredChoiceThatTheCatalogNoLongerHasEquipsNothing) {
   EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item0/BuyButton/ChooseText"),
             MenuRun::Localized("shopChosen"));
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+// Floats and reels have no names in the catalog: the string tables name them, in the language
+// the player reads when the strip is drawn, and each item is drawn as itself.
+TEST(TabShop, FloatsAndReelsAreNamedInThePlayersLanguageAndEachIsDrawn) {
+  MenuRun run;
+  OpenTab(run, "BobbersTab", 0);
+  auto layers = [&](int slot) {
+    std::vector<engine::Color> shown;
+    engine::GameObject* drawing =
+        run.Find("GearShopScreen/Panel/Strip/Item" + std::to_string(slot) + "/Picture/Drawing");
+    EXPECT_NE(drawing, nullptr);
+    if (drawing)
+      for (engine::Transform* layer : drawing->transform().children())
+        if (layer->gameObject().activeSelf())
+          shown.push_back(layer->gameObject().GetComponent<engine::ui::Image>()->color());
+    return shown;
+  };
+  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item1/Name"), "PENCIL FLOAT");
+  EXPECT_GE(layers(0).size(), 4u);
+  EXPECT_NE(layers(0), layers(1)) << "two floats, two pictures";
+
+  Tarn::Localization::LocalizationService::Instance().Localization("Russian");
+  run.Click("GearShopScreen/Tabs/ReelsTab");
+  EXPECT_EQ(run.TextAt("GearShopScreen/Panel/Strip/Item3/Name"), MenuRun::Localized("nameReels3"));
+  EXPECT_EQ(MenuRun::Localized("nameReels3"), "Трофейная катушка");
+  const auto reel = layers(1);
+  run.Click("GearShopScreen/Tabs/BobbersTab");
+  EXPECT_NE(reel, layers(1)) << "the slot draws what it now shows";
+  Tarn::Localization::LocalizationService::Instance().Localization("English");
 }
 
 }  // namespace
