@@ -174,17 +174,10 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
     float scale;
     std::optional<glm::vec2> size;
   };
-  const auto child = [screen](const char* name) -> engine::GameObject* {
-    engine::Transform* t = screen->transform().Find(name);
-    return t ? &t->gameObject() : nullptr;
-  };
-  std::vector<Block> blocks = {
-      // Under the purse in the top corner, so a long title has the width of the screen.
-      {child("Title"), a::kTop, {0.f, -110.f}, 1.5f, glm::vec2{820.f, 64.f}},
-      {row, a::kTop, {0.f, -225.f}, 1.f, glm::vec2{900.f, 200.f}},
-      {panel, a::kCenter, {0.f, -60.f}, 1.f, glm::vec2{1240.f, 1440.f}},
-      {soon->gameObject(), a::kCenter, {0.f, 0.f}, 1.5f, std::nullopt},
-      {child("BackButton"), a::kBottomLeft, {24.f, 24.f}, 1.5f, std::nullopt}};
+  UprightMenuFrame(screen);  // the title under the purse, back in the corner
+  std::vector<Block> blocks = {{row, a::kTop, {0.f, -225.f}, 1.f, glm::vec2{900.f, 200.f}},
+                               {panel, a::kCenter, {0.f, -60.f}, 1.f, glm::vec2{1240.f, 1440.f}},
+                               {soon->gameObject(), a::kCenter, {0.f, 0.f}, 1.5f, std::nullopt}};
   // Two by two, at `step` from the middle of their row.
   const auto twoByTwo = [&blocks](std::size_t i, engine::GameObject* o, glm::vec2 step,
                                   float scale) {

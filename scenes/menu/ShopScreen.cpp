@@ -122,20 +122,18 @@ void StandShopUpright(engine::GameObject& screen) {
     float scale;
     std::optional<glm::vec2> size;
   };
-  std::vector<Block> blocks = {
-      // Under the purse in the top corner, so a long title has the width of the screen.
-      {"Title", a::kTop, {0.f, -110.f}, 1.5f, glm::vec2{820.f, 64.f}},
-      {"Tabs", a::kTop, {0.f, -225.f}, 1.f, glm::vec2{1180.f, 200.f}},
-      {"ItemName", a::kCenter, {0.f, 650.f}, 1.5f, std::nullopt},
-      {"ItemLevel", a::kCenter, {0.f, 575.f}, 1.5f, std::nullopt},
-      {"ModelSpot", a::kCenter, {0.f, 260.f}, 1.7f, std::nullopt},
-      {"PrevButton", a::kCenter, {-440.f, 260.f}, 1.5f, std::nullopt},
-      {"NextButton", a::kCenter, {440.f, 260.f}, 1.5f, std::nullopt},
-      {"BuyButton", a::kCenter, {0.f, -250.f}, 1.5f, std::nullopt},
-      {"CostText", a::kCenter, {24.f, -250.f}, 1.5f, std::nullopt},
-      {"Statistic", a::kCenter, {0.f, -660.f}, 1.55f, std::nullopt},
-      {"LockItem", a::kCenter, {0.f, -660.f}, 1.55f, std::nullopt},
-      {"BackButton", a::kBottomLeft, {24.f, 24.f}, 1.5f, std::nullopt}};
+  // The title under the purse, the back button in the corner, as on every menu screen.
+  UprightMenuFrame(&screen);
+  std::vector<Block> blocks = {{"Tabs", a::kTop, {0.f, -225.f}, 1.f, glm::vec2{1180.f, 200.f}},
+                               {"ItemName", a::kCenter, {0.f, 650.f}, 1.5f, std::nullopt},
+                               {"ItemLevel", a::kCenter, {0.f, 575.f}, 1.5f, std::nullopt},
+                               {"ModelSpot", a::kCenter, {0.f, 260.f}, 1.7f, std::nullopt},
+                               {"PrevButton", a::kCenter, {-440.f, 260.f}, 1.5f, std::nullopt},
+                               {"NextButton", a::kCenter, {440.f, 260.f}, 1.5f, std::nullopt},
+                               {"BuyButton", a::kCenter, {0.f, -250.f}, 1.5f, std::nullopt},
+                               {"CostText", a::kCenter, {24.f, -250.f}, 1.5f, std::nullopt},
+                               {"Statistic", a::kCenter, {0.f, -650.f}, 1.55f, std::nullopt},
+                               {"LockItem", a::kCenter, {0.f, -650.f}, 1.55f, std::nullopt}};
   // Three tabs a row.
   for (std::size_t t = 0; t < kTabs.size(); ++t)
     blocks.push_back({nullptr,
@@ -264,7 +262,7 @@ int BuildShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
   // clear of the back button in the corner below it.
   constexpr float kItemX = -260.f;
   engine::GameObject* spot =
-      ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -30.f}, {300.f, 300.f});
+      ui.Rect("ModelSpot", screen, a::kCenter, {kItemX, -40.f}, {300.f, 300.f});
   auto* follow = stand->AddComponent<ShopPedestal>();
   follow->camera = camera;
   follow->spot = &engine::ui::RectTransform::Of(*spot);
