@@ -60,6 +60,7 @@
 #include "scenes/ProfileObjects.h"
 #include "game/match/rig/SelectedTackle.h"
 #include "scenes/PublisherObjects.h"
+#include "game/menu/Switcher.h"
 #include "scenes/world/Dressing.h"
 #include "scenes/world/TackleModels.h"
 #include "scenes/world/WorldBuilder.h"
@@ -311,8 +312,8 @@ void BuildGameScene(engine::Scene& scene) {
     locationId = 0;
   }
 
-  const std::uint32_t worldSeed = kWorldSeed + static_cast<std::uint32_t>(locationId);
-  const World world = WorldBuilder::Build(scene, locationId, worldSeed);
+  const glm::vec3 anglerAt = WorldBuilder::AnglerPosition(locationId, kWorldSeed);
+  const World world = WorldBuilder::Build(scene, kWorldSeed, anglerAt);
 
   // ---- The match and its services. ------------------------------------------------------
   engine::GameObject* matchObject = e.CreateGameObject("GameController");
@@ -336,22 +337,25 @@ void BuildGameScene(engine::Scene& scene) {
   auto* slides = e.CreateGameObject("SlideGame")->AddComponent<SliderController>();
 
   // ---- The angler, the tackle and the water's fish. -------------------------------------
-  const Rig rig = BuildRig(e, world.anglerPosition);
+  const Rig rig = BuildRig(e, anglerAt);
   engine::GameObject* marker = BuildMarker(e);
   engine::LineRenderer* line = BuildLine(e);
   engine::GameObject* current = e.CreateGameObject("Current");
   current->transform().SetLocalEulerAngles({0.f, 90.f, 0.f});  // the water drifts to the right
-  Dressing::DressGame(e, world, worldSeed, current);
+  WorldBuilder::BuildPlacesOnDemand(world, current);
+  // Shown here rather than first at the switcher's start, so that the place's own components
+  // wake and start in the scene's build order, as they always have: their random draws then
+  // stay where a seed's replay expects them. The switcher's start shows it again, unchanged.
+  world.switcher->ActivateTerrain(locationId);
+  Dressing::ScaleAimMarker(e);
 
   const int rodCount = std::max<int>(1, static_cast<int>(profile->rods.size()));
   for (int id = 0; id < rodCount; ++id)
     match->rods.push_back(TackleModels::MakeRod(e, id, rig.rodPlace));
   const int bobberCount = std::max<int>(1, static_cast<int>(profile->bobbers.size()));
-  for (int id = 0; id < bobberCount; ++id)
-    match->bobbers.push_back(BuildBobber(e, id, world.anglerPosition));
+  for (int id = 0; id < bobberCount; ++id) match->bobbers.push_back(BuildBobber(e, id, anglerAt));
 
-  FishZones::Build(e, FishZones::Load(e, locationId), e.CreateGameObject("FishZones"),
-                   world.anglerPosition);
+  FishZones::Build(e, FishZones::Load(e, locationId), e.CreateGameObject("FishZones"), anglerAt);
 
   // ---- The HUD. ---------------------------------------------------------------------------
   const GameHud hud = GameHud::Build(e, *match, {FightTuning::kMinGood, FightTuning::kMaxGood});

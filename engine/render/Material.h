@@ -18,6 +18,7 @@ class Material {
   static constexpr const char* kTransparent = "Transparent";  // lit, blended by colour alpha
   static constexpr const char* kWater = "Water";              // animated, blended surface
   static constexpr const char* kParticle = "Particle";        // unlit, blended sprites
+  static constexpr const char* kSkybox = "Skybox";            // the sky: zenith to horizon
 
   static std::shared_ptr<Material> Create(std::string shader = kStandard,
                                           const Color& color = colors::white);
@@ -33,10 +34,11 @@ class Material {
   }
 
   std::string name;
-  std::string shader = kStandard;  // one of the kinds above
-  Color color = colors::white;     // multiplies the vertex colours
-  std::string texture;             // resource name; empty for none
-  float smoothness = 0.2f;         // 0 matte .. 1 glossy highlight
+  std::string shader = kStandard;      // one of the kinds above
+  Color color = colors::white;         // multiplies the vertex colours
+  std::string texture;                 // resource name; empty for none
+  float smoothness = 0.2f;             // 0 matte .. 1 glossy highlight
+  Color horizonColor = colors::white;  // a sky's colour at and below the horizon (color: zenith)
 };
 
 }  // namespace engine

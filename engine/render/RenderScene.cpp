@@ -20,6 +20,10 @@ RenderScene RenderScene::Collect(Engine& engine) {
   const RenderSettings& look = engine.System<RenderSettings>();
   scene.settings = {look.skyTopColor, look.skyHorizonColor, look.ambientColor, look.fog,
                     look.fogColor,    look.fogStart,        look.fogEnd};
+  if (look.skybox) {
+    scene.settings.skyTopColor = look.skybox->color;
+    scene.settings.skyHorizonColor = look.skybox->horizonColor;
+  }
   const auto tintOf = [](const std::shared_ptr<Material>& m) {
     return m ? m->color : colors::white;
   };

@@ -149,9 +149,9 @@ std::shared_ptr<Mesh> Quadruped(const Beast& b) {
 
 // ---- What goes where. --------------------------------------------------------------------
 
-void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+void AddFloating(engine::Engine& e, const Place& place, const TerrainBuilder& terrain,
                  engine::Random& rng, engine::GameObject* current, engine::GameObject* parent) {
-  const LocationLook& look = world.look;
+  const LocationLook& look = place.look;
   if (look.isIce) return;
   engine::GameObject* floating = e.CreateGameObject("Floating", parent);
   auto* flow = floating->AddComponent<WaterFlow>();
@@ -210,10 +210,10 @@ void AddFloating(engine::Engine& e, const World& world, const TerrainBuilder& te
   }
 }
 
-void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+void AddBoats(engine::Engine& e, const Place& place, const TerrainBuilder& terrain,
               engine::GameObject* parent) {
-  const LocationLook& look = world.look;
-  if (engine::GameObject* boat = world.boat.get()) {
+  const LocationLook& look = place.look;
+  if (engine::GameObject* boat = place.boat.get()) {
     // Only a hint of swell under the angler's feet: the view itself stays steady.
     auto* rock = boat->AddComponent<BoatShaker>();
     rock->duration = 3.2f;
@@ -238,9 +238,9 @@ void AddBoats(engine::Engine& e, const World& world, const TerrainBuilder& terra
   }
 }
 
-void AddAnimals(engine::Engine& e, const World& world, const TerrainBuilder& terrain,
+void AddAnimals(engine::Engine& e, const Place& place, const TerrainBuilder& terrain,
                 engine::Random& rng, engine::GameObject* parent) {
-  const LocationLook& look = world.look;
+  const LocationLook& look = place.look;
   if (!look.hasShore) return;
   const Beast beast =
       look.id == LocationLook::kForest
@@ -278,41 +278,40 @@ void AddAnimals(engine::Engine& e, const World& world, const TerrainBuilder& ter
   some->random = 0.6f;
 }
 
-void RandomiseIslands(const World& world) {
-  engine::GameObject* props = world.props.get();
+void RandomiseIslands(const Place& place) {
+  engine::GameObject* props = place.props.get();
   engine::Transform* islands = props ? props->transform().Find("Islands") : nullptr;
   if (!islands) return;
   auto* shuffle = islands->gameObject().AddComponent<RandomizeIslands>();
   for (engine::Transform* island : islands->children())
     shuffle->islands.push_back(&island->gameObject());
   // The sea keeps most of its skyline; the lake's single island is there two visits in three.
-  shuffle->chance = world.look.hasShore ? 0.67f : 0.75f;
+  shuffle->chance = place.look.hasShore ? 0.67f : 0.75f;
 }
 
-void ScaleAimMarker(engine::Engine& e) {
+}  // namespace
+
+void Dressing::DressPlace(const Place& place, engine::GameObject* current) {
+  engine::GameObject* root = place.root.get();
+  if (!root) return;
+  engine::Engine& e = root->engine();
+  const TerrainBuilder terrain(place.look, place.seed);
+  // Its own sequence, so that the world's other props stay where they were.
+  engine::Random rng(place.seed * 2654435761u + 97u);
+  engine::GameObject* dressing = e.CreateGameObject("Dressing", root);
+  AddFloating(e, place, terrain, rng, current, dressing);
+  AddBoats(e, place, terrain, dressing);
+  AddAnimals(e, place, terrain, rng, dressing);
+  RandomiseIslands(place);
+}
+
+void Dressing::ScaleAimMarker(engine::Engine& e) {
   engine::GameObject* marker = e.FindIncludingInactive("AimMarker");
   if (!marker) return;
   auto* scaler = marker->AddComponent<ScalerByDistance>();
   scaler->go = marker;
   // Half way to a constant size on screen: a far aim still reads as farther away.
   scaler->exponent = 0.5f;
-}
-
-}  // namespace
-
-void Dressing::DressGame(engine::Engine& e, const World& world, std::uint32_t seed,
-                         engine::GameObject* current) {
-  engine::GameObject* root = world.root.get();
-  if (!root) return;
-  const TerrainBuilder terrain(world.look, seed);
-  // Its own sequence, so that the world's other props stay where they were.
-  engine::Random rng(seed * 2654435761u + 97u);
-  engine::GameObject* dressing = e.CreateGameObject("Dressing", root);
-  AddFloating(e, world, terrain, rng, current, dressing);
-  AddBoats(e, world, terrain, dressing);
-  AddAnimals(e, world, terrain, rng, dressing);
-  RandomiseIslands(world);
-  ScaleAimMarker(e);
 }
 
 }  // namespace scenes

@@ -159,23 +159,31 @@ std::shared_ptr<engine::Mesh> WaterBuilder::SurfaceMesh(const LocationLook& look
   return mesh;
 }
 
+std::shared_ptr<engine::Material> WaterBuilder::SurfaceMaterial(const LocationLook& look) {
+  // White: the water's colours are in its mesh (the waves repaint them).
+  if (look.isIce) {
+    auto ice = engine::Material::Create(engine::Material::kStandard, engine::colors::white);
+    ice->name = "Ice";
+    ice->smoothness = 0.75f;
+    return ice;
+  }
+  auto water = engine::Material::Create(engine::Material::kWater, engine::colors::white);
+  water->name = "Water";
+  water->smoothness = 0.85f;
+  return water;
+}
+
 engine::GameObject* WaterBuilder::Build(engine::Engine& engine, const LocationLook& look,
-                                        std::uint32_t seed, engine::GameObject* parent) {
+                                        std::uint32_t seed, engine::GameObject* parent,
+                                        std::shared_ptr<engine::Material> material) {
   engine::GameObject* water = engine.CreateGameObject(kName, parent);
   water->tag = kTag;
   water->layer = engine::PhysicsWorld::kWaterLayer;
   auto* renderer = water->AddComponent<engine::MeshRenderer>();
   renderer->mesh = SurfaceMesh(look, seed);
   renderer->castShadows = false;
-  if (look.isIce) {
-    renderer->material =
-        engine::Material::Create(engine::Material::kStandard, engine::colors::white);
-    renderer->material->name = "Ice";
-    renderer->material->smoothness = 0.75f;
-  } else {
-    renderer->material = engine::Material::Create(engine::Material::kWater, engine::colors::white);
-    renderer->material->name = "Water";
-    renderer->material->smoothness = 0.85f;
+  renderer->material = material ? std::move(material) : SurfaceMaterial(look);
+  if (!look.isIce) {
     auto* surface = water->AddComponent<WaterSurface>();
     surface->waveHeight = look.waveHeight;
     surface->waveLength = look.waveLength;

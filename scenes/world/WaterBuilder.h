@@ -14,6 +14,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Material;
 }  // namespace engine
 
 namespace scenes {
@@ -24,9 +25,13 @@ class WaterBuilder {
   static constexpr const char* kTag = "Water";
   static constexpr float kSeaRadius = 620.f;  // metres of open sea round the boat
 
-  // Makes the water object under parent.
+  // Makes the water object under parent, drawn with `material` (SurfaceMaterial's kind).
   static engine::GameObject* Build(engine::Engine& engine, const LocationLook& look,
-                                   std::uint32_t seed, engine::GameObject* parent);
+                                   std::uint32_t seed, engine::GameObject* parent,
+                                   std::shared_ptr<engine::Material> material);
+
+  // How the location's water takes the light: a blended, glossy surface, or opaque ice.
+  static std::shared_ptr<engine::Material> SurfaceMaterial(const LocationLook& look);
 
   // The flat surface mesh (before any waves), coloured with the location's water.
   static std::shared_ptr<engine::Mesh> SurfaceMesh(const LocationLook& look, std::uint32_t seed);

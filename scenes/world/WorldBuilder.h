@@ -1,17 +1,24 @@
 #pragma once
-// The whole world of a fishing location, put into a scene in one call by the game scene's
-// builder:
+// The world of the fishing locations, put into a scene by the game scene's builder:
 //
-//   scenes::World world = scenes::WorldBuilder::Build(scene, locationId, seed);
+//   scenes::World world = scenes::WorldBuilder::Build(scene, seed, anglerAt);
+//   ...
+//   scenes::WorldBuilder::BuildPlacesOnDemand(world, current);
+//   world.switcher->ActivateTerrain(locationId);
 //
-// It makes a root "World" holding the terrain ("Terrain"), the water ("Water": tag and layer
-// "Water", a plane collider at y = 0), the props ("Props": trees, rocks, reeds, islands, the
-// boat), the sun ("Sun", a directional light) and the two weather effects "Rain" and "Snow"
-// (both off: the weather component turns one up when an episode comes), and sets the
-// engine's render settings (sky, ambient, fog) to the location's look. The same seed always
-// makes the same world. The angler belongs on `world.anglerPosition`, looking along +Z.
+// Build makes a root "World" holding the sun ("Sun", a directional light), the two weather
+// effects "Rain" and "Snow" over `anglerAt` (both off: the weather component turns one up
+// when an episode comes) and the location switcher (`Switcher`) with every location's look
+// record: its sky, ambient light, ground and water materials and sun strength. The places
+// themselves (the terrain the record shows: ground, water, props, dressing and air) are
+// heavy, so each is built the first time the switcher shows it, under "World" as "Lake",
+// "Winter", "Forest" or "Boat". A place holds "Terrain", "Water" (tag and layer "Water", a
+// plane collider at y = 0), "Props" (trees, rocks, reeds, islands, the boat) and "Dressing".
+// The same seed always makes the same world. The angler belongs on `AnglerPosition`, looking
+// along +Z.
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -19,6 +26,8 @@
 #include "engine/scene/Ref.h"
 #include "game/profile/LocationInfo.h"
 #include "scenes/world/LocationLook.h"
+
+class Switcher;
 
 namespace engine {
 class Light;
@@ -28,30 +37,45 @@ class Scene;
 
 namespace scenes {
 
-struct World {
+// One location's own scenery, all under `root`: the terrain object of its look record.
+struct Place {
   LocationLook look;
+  std::uint32_t seed = 0;
   engine::Ref<engine::GameObject> root;
   engine::Ref<engine::GameObject> terrain;
   engine::Ref<engine::GameObject> water;
   engine::Ref<engine::GameObject> props;
   engine::Ref<engine::GameObject> boat;  // empty but at sea
+};
+
+struct World {
+  engine::Ref<engine::GameObject> root;
   engine::Ref<engine::Light> sun;
   engine::Ref<engine::PrecipitationEffect> rain;
   engine::Ref<engine::PrecipitationEffect> snow;
-  // Where the angler's feet go: on the bank, or on the boat's floor boards.
-  glm::vec3 anglerPosition{0.f};
-  // The look as the location switcher applies it.
-  LocationInfo info;
+  engine::Ref<Switcher> switcher;
+  std::uint32_t seed = 0;
 };
 
 class WorldBuilder {
  public:
-  // Builds location `locationId` (0 lake, 1 winter, 2 forest, 3 boat) into the scene being
-  // built; an unknown id builds the lake, with a warning.
-  static World Build(engine::Scene& scene, int locationId, std::uint32_t seed);
+  static World Build(engine::Scene& scene, std::uint32_t seed, const glm::vec3& anglerAt);
 
-  // Sets the engine's render settings to a look (the builder does this for its location).
-  static void ApplyRenderSettings(engine::Engine& engine, const LocationLook& look);
+  // The look record of a location (its terrainGO stays empty: the place is built apart).
+  static LocationInfo LookRecord(const LocationLook& look);
+  // Where the angler's feet go at a location: on the bank, or on the boat's floor boards.
+  static glm::vec3 AnglerPosition(int locationId, std::uint32_t worldSeed);
+  // Each location's own variation of the world's seed.
+  static std::uint32_t PlaceSeed(std::uint32_t worldSeed, int locationId);
+
+  // Builds a location's place under the world's root, hidden, fills in its record's
+  // terrainGO and hands its ground and water to the switcher; the dressing is laid over it
+  // separately (`Dressing::DressPlace`). Unknown ids build nothing.
+  static Place BuildPlace(const World& world, int locationId);
+
+  // Has the switcher build each place, dressed with `current`'s drift, the first time it
+  // is shown.
+  static void BuildPlacesOnDemand(const World& world, engine::GameObject* current);
 };
 
 }  // namespace scenes

@@ -78,3 +78,20 @@ TEST(RenderScene, ListsWhatIsVisibleWithWorldPlacement) {
   EXPECT_EQ(scene.meshes[0].material.color, engine::colors::red);
   EXPECT_EQ(scene.meshes[1].material.color, engine::colors::red);
 }
+
+TEST(RenderScene, ASkyMaterialIsTheSkyAndChangesShowOnTheNextCollect) {
+  Engine e;
+  auto& settings = e.System<engine::RenderSettings>();
+  auto sky = engine::Material::Create(engine::Material::kSkybox, engine::colors::blue);
+  sky->horizonColor = engine::colors::red;
+  settings.skybox = sky;
+  RenderScene scene = RenderScene::Collect(e);
+  EXPECT_EQ(scene.settings.skyTopColor, engine::colors::blue);
+  EXPECT_EQ(scene.settings.skyHorizonColor, engine::colors::red);
+  // Shared, as every material is: a change of the material is a change of the sky.
+  sky->horizonColor = engine::colors::green;
+  EXPECT_EQ(RenderScene::Collect(e).settings.skyHorizonColor, engine::colors::green);
+  // Without one, the scene's own gradient.
+  settings.skybox.reset();
+  EXPECT_EQ(RenderScene::Collect(e).settings.skyTopColor, settings.skyTopColor);
+}

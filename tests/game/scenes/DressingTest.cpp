@@ -26,6 +26,12 @@ void LoadLocation(SceneRun& run, int location) {
   run.Frames(2);
 }
 
+// Each location's scenery sits under its own object in the world.
+std::string PlacePath(int location) {
+  static const char* const kPlaces[] = {"Lake", "Winter", "Forest", "Boat"};
+  return std::string("World/") + kPlaces[location];
+}
+
 }  // namespace
 
 TEST(Dressing, EachLocationGetsItsOwnLivingTouches) {
@@ -43,16 +49,17 @@ TEST(Dressing, EachLocationGetsItsOwnLivingTouches) {
     SceneRun run;
     LoadLocation(run, c.location);
     const std::string at = "location " + std::to_string(c.location);
-    engine::GameObject* floating = run.e.FindIncludingInactive("World/Dressing/Floating");
+    const std::string place = PlacePath(c.location);
+    engine::GameObject* floating = run.e.FindIncludingInactive(place + "/Dressing/Floating");
     ASSERT_EQ(floating != nullptr, c.floating) << at;
     if (floating) {
       const auto* flow = floating->GetComponent<WaterFlow>();
       EXPECT_EQ(flow->dirFlowTransform.get(), run.e.Find("Current")) << at;
       EXPECT_GE(flow->objects_rig.size(), 3u) << at;
     }
-    engine::GameObject* moored = run.e.FindIncludingInactive("World/Dressing/MooredBoat");
+    engine::GameObject* moored = run.e.FindIncludingInactive(place + "/Dressing/MooredBoat");
     EXPECT_EQ(moored && moored->GetComponent<BoatShaker>(), c.mooredBoat) << at;
-    engine::GameObject* boat = run.e.FindIncludingInactive("World/Props/Boat");
+    engine::GameObject* boat = run.e.FindIncludingInactive(place + "/Props/Boat");
     EXPECT_EQ(boat && boat->GetComponent<BoatShaker>(), c.anglersBoat) << at;
 
     // The animal candidates are placed; the random few that stay are the component's choice.
@@ -72,7 +79,7 @@ TEST(Dressing, EachLocationGetsItsOwnLivingTouches) {
 TEST(Dressing, FloatingThingsRestOnTheWaterAndDriftWithTheCurrent) {
   SceneRun run;
   LoadLocation(run, 0);
-  engine::GameObject* floating = run.e.FindIncludingInactive("World/Dressing/Floating");
+  engine::GameObject* floating = run.e.FindIncludingInactive(PlacePath(0) + "/Dressing/Floating");
   ASSERT_NE(floating, nullptr);
   const auto bodies = floating->GetComponentsInChildren<engine::Rigidbody>();
   ASSERT_FALSE(bodies.empty());

@@ -14,7 +14,7 @@ using world_test::Built;
 TEST(WaterSurface, WavesMoveWithGameTimeWithinTheirHeightAndStopWhenPaused) {
   Built b(0, 5);
   b.e.screen().presented = true;  // as in the window: headless runs leave the water still
-  engine::GameObject* water = b.world.water.get();
+  engine::GameObject* water = b.place.water.get();
   auto* surface = water->GetComponent<scenes::WaterSurface>();
   ASSERT_NE(surface, nullptr);
   const engine::Mesh& mesh = *water->GetComponent<engine::MeshRenderer>()->mesh;
@@ -53,7 +53,7 @@ TEST(WaterSurface, WavesMoveWithGameTimeWithinTheirHeightAndStopWhenPaused) {
 
 TEST(WaterSurface, IceHoldsStill) {
   Built b(1, 5);
-  engine::GameObject* ice = b.world.water.get();
+  engine::GameObject* ice = b.place.water.get();
   EXPECT_EQ(ice->GetComponent<scenes::WaterSurface>(), nullptr);
   const engine::Mesh& mesh = *ice->GetComponent<engine::MeshRenderer>()->mesh;
   const auto revision = mesh.revision();

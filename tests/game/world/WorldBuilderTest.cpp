@@ -29,19 +29,19 @@ TEST_P(EachLocation, BuildsCleanlyWithWhatTheMatchLooksFor) {
   EXPECT_EQ(b.log->Count(engine::LogLevel::Warning), 0u);
   EXPECT_EQ(b.log->Count(engine::LogLevel::Error), 0u);
   ASSERT_TRUE(b.world.root);
-  EXPECT_EQ(b.world.look.id, GetParam());
+  EXPECT_EQ(b.place.look.id, GetParam());
 
-  engine::GameObject* water = b.Find("World/Water");
+  engine::GameObject* water = b.Find("Water");
   ASSERT_NE(water, nullptr);
-  EXPECT_EQ(b.world.water.get(), water);
+  EXPECT_EQ(b.place.water.get(), water);
   EXPECT_TRUE(water->CompareTag("Water"));
   EXPECT_EQ(water->layer, b.e.System<engine::PhysicsWorld>().NameToLayer("Water"));
   EXPECT_NE(water->GetComponent<engine::PlaneCollider>(), nullptr);
 
   // Rain and snow are there for the weather to turn up, and both start off.
   ASSERT_TRUE(b.world.rain && b.world.snow);
-  EXPECT_EQ(b.world.rain->gameObject(), b.Find("World/Rain"));
-  EXPECT_EQ(b.world.snow->gameObject(), b.Find("World/Snow"));
+  EXPECT_EQ(b.world.rain->gameObject(), b.e.Find("World/Rain"));
+  EXPECT_EQ(b.world.snow->gameObject(), b.e.Find("World/Snow"));
   EXPECT_EQ(b.world.rain->kind(), engine::PrecipitationEffect::Kind::Rain);
   EXPECT_EQ(b.world.snow->kind(), engine::PrecipitationEffect::Kind::Snow);
   EXPECT_FLOAT_EQ(b.world.rain->intensity(), 0.f);
@@ -50,7 +50,9 @@ TEST_P(EachLocation, BuildsCleanlyWithWhatTheMatchLooksFor) {
   ASSERT_TRUE(b.world.sun);
   EXPECT_LT(b.world.sun->direction().y, -0.2f) << "the sun shines down";
   const auto& rs = b.e.System<engine::RenderSettings>();
-  EXPECT_EQ(rs.skyTopColor, b.world.look.skyTop);
+  ASSERT_TRUE(rs.skybox);
+  EXPECT_EQ(rs.skybox->color, b.place.look.skyTop);
+  EXPECT_EQ(rs.skybox->horizonColor, b.place.look.skyHorizon);
   EXPECT_TRUE(rs.fog);
   EXPECT_LT(rs.fogStart, rs.fogEnd);
 
@@ -65,7 +67,7 @@ TEST_P(EachLocation, BuildsCleanlyWithWhatTheMatchLooksFor) {
   }
   const std::size_t triangles = scenes::MeshShapes::TriangleCount(*b.world.root);
   EXPECT_LT(triangles, kTriangleBudget);
-  std::cout << "[ location " << b.world.look.name << " ] " << triangles << " triangles\n";
+  std::cout << "[ location " << b.place.look.name << " ] " << triangles << " triangles\n";
 
   // The front end finds it all to draw.
   b.e.Step(1.0 / 60);
@@ -76,23 +78,23 @@ TEST_P(EachLocation, BuildsCleanlyWithWhatTheMatchLooksFor) {
 
 TEST_P(EachLocation, TheAimFindsOpenWaterAheadAndNothingStandsInTheWay) {
   Built b(GetParam(), 11);
-  const glm::vec3 feet = b.world.anglerPosition;
+  const glm::vec3 feet = b.anglerPosition;
   const glm::vec3 eye = feet + glm::vec3(0.f, 1.6f, 0.f);
   auto& physics = b.e.System<engine::PhysicsWorld>();
-  const scenes::TerrainBuilder terrain(b.world.look, 11);
+  const scenes::TerrainBuilder terrain(b.place.look, 11);
   for (float ahead : {8.f, 20.f, 33.f}) {
     engine::RaycastHit hit;
     const engine::Ray ray(eye, glm::vec3(0.f, 0.f, ahead) - eye);
     ASSERT_TRUE(physics.Raycast(ray, hit, 35.f, physics.GetMask("Water"))) << ahead;
-    EXPECT_EQ(hit.gameObject(), b.world.water.get());
+    EXPECT_EQ(hit.gameObject(), b.place.water.get());
     EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
     // The ground there is under the water, so the bobber lands on water that shows.
     EXPECT_LT(terrain.Height(0.f, ahead), -0.3f) << ahead;
   }
-  EXPECT_GE(feet.y, b.world.look.hasBoat ? -0.2f : 0.5f) << "dry feet";
+  EXPECT_GE(feet.y, b.place.look.hasBoat ? -0.2f : 0.5f) << "dry feet";
 
   // No tree, rock or reed between the angler and the water in front.
-  for (const char* kind : {"World/Props/Trees", "World/Props/Rocks", "World/Props/Reeds"}) {
+  for (const char* kind : {"Props/Trees", "Props/Rocks", "Props/Reeds"}) {
     engine::GameObject* o = b.Find(kind);
     if (!o) continue;
     const auto& mesh = *o->GetComponent<engine::MeshRenderer>()->mesh;
@@ -109,31 +111,33 @@ INSTANTIATE_TEST_SUITE_P(Locations, EachLocation, ::testing::Values(0, 1, 2, 3),
 
 TEST(WorldBuilder, LocationsLookDifferentAndCarryTheirOwnDressing) {
   Built lake(0, 3), winter(1, 3), forest(2, 3), boat(3, 3);
-  EXPECT_FALSE(lake.world.look.isIce);
-  EXPECT_TRUE(winter.world.look.isIce);
-  EXPECT_TRUE(winter.world.info.isWaterIce);
-  EXPECT_FALSE(winter.world.info.waterMaterial->IsTransparent()) << "ice hides what is under it";
-  EXPECT_TRUE(lake.world.info.waterMaterial->IsTransparent());
-  EXPECT_GT(forest.world.look.fogDensity, lake.world.look.fogDensity);
+  EXPECT_FALSE(lake.place.look.isIce);
+  EXPECT_TRUE(winter.place.look.isIce);
+  EXPECT_TRUE(winter.Record().isWaterIce);
+  EXPECT_FALSE(winter.Record().waterMaterial->IsTransparent()) << "ice hides what is under it";
+  EXPECT_TRUE(lake.Record().waterMaterial->IsTransparent());
+  EXPECT_GT(forest.place.look.fogDensity, lake.place.look.fogDensity);
 
   // Only the sea has a boat, and no shore: the ground is the sea bed, far under the angler.
-  EXPECT_TRUE(boat.world.boat);
-  EXPECT_FALSE(lake.world.boat);
-  EXPECT_EQ(boat.Find("World/Props/Trees"), nullptr);
-  const auto seaBed = boat.world.terrain->GetComponent<engine::MeshRenderer>()->mesh->bounds();
+  EXPECT_TRUE(boat.place.boat);
+  EXPECT_FALSE(lake.place.boat);
+  EXPECT_EQ(boat.Find("Props/Trees"), nullptr);
+  const auto seaBed = boat.place.terrain->GetComponent<engine::MeshRenderer>()->mesh->bounds();
   EXPECT_LT(seaBed.max.y, -5.f);
-  EXPECT_NE(boat.Find("World/Props/Islands/Island"), nullptr);
+  EXPECT_NE(boat.Find("Props/Islands/Island"), nullptr);
 
   // The forest is the wooded one.
   const auto trees = [](const Built& b) {
-    return b.Find("World/Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->triangleCount();
+    return b.Find("Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->triangleCount();
   };
   EXPECT_GT(trees(forest), trees(lake));
 
-  // The look record points at the built terrain and its materials.
-  EXPECT_EQ(lake.world.info.terrainGO.get(), lake.world.terrain.get());
-  EXPECT_EQ(lake.world.info.dirtMaterial,
-            lake.world.terrain->GetComponent<engine::MeshRenderer>()->material);
+  // The look record points at the built place and its materials.
+  EXPECT_EQ(lake.Record().terrainGO.get(), lake.place.root.get());
+  EXPECT_EQ(lake.Record().dirtMaterial,
+            lake.place.terrain->GetComponent<engine::MeshRenderer>()->material);
+  EXPECT_EQ(lake.Record().waterMaterial,
+            lake.place.water->GetComponent<engine::MeshRenderer>()->material);
 }
 
 bool Inside(const std::vector<glm::vec2>& polygon, const glm::vec2& p) {
@@ -152,7 +156,7 @@ TEST(WorldBuilder, NoSeaShowsInsideTheBoatAndNoWaveClimbsIn) {
   EXPECT_TRUE(Inside(waterline, {0.f, 0.f})) << "the angler stands inside the hull";
   b.e.Step(0.7);
   b.e.Step(0.7);
-  const engine::Mesh& sea = *b.world.water->GetComponent<engine::MeshRenderer>()->mesh;
+  const engine::Mesh& sea = *b.place.water->GetComponent<engine::MeshRenderer>()->mesh;
   for (std::size_t i = 0; i + 2 < sea.indices.size(); i += 3) {
     const glm::vec3 c = (sea.positions[sea.indices[i]] + sea.positions[sea.indices[i + 1]] +
                          sea.positions[sea.indices[i + 2]]) /
@@ -174,31 +178,21 @@ TEST(WorldBuilder, TheSameSeedBuildsTheSameWorldAndAnotherSeedAnother) {
   };
   for (int location : {0, 3}) {
     Built a(location, 42), again(location, 42), other(location, 43);
-    for (const char* path : {"World/Terrain", "World/Props/Islands/Island"}) {
+    for (const char* path : {"Terrain", "Props/Islands/Island"}) {
       EXPECT_EQ(meshOf(a, path)->positions, meshOf(again, path)->positions) << path;
       EXPECT_EQ(meshOf(a, path)->colors, meshOf(again, path)->colors) << path;
     }
-    EXPECT_EQ(a.Find("World/Props/Islands/Island")->transform().localPosition,
-              again.Find("World/Props/Islands/Island")->transform().localPosition);
-    EXPECT_NE(meshOf(a, "World/Props/Islands/Island")->positions,
-              meshOf(other, "World/Props/Islands/Island")->positions);
+    EXPECT_EQ(a.Find("Props/Islands/Island")->transform().localPosition,
+              again.Find("Props/Islands/Island")->transform().localPosition);
+    EXPECT_NE(meshOf(a, "Props/Islands/Island")->positions,
+              meshOf(other, "Props/Islands/Island")->positions);
   }
   Built a(2, 42), again(2, 42), other(2, 43);
-  EXPECT_EQ(a.Find("World/Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->positions,
-            again.Find("World/Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->positions);
-  EXPECT_NE(meshOf(a, "World/Terrain")->positions, meshOf(other, "World/Terrain")->positions);
+  EXPECT_EQ(a.Find("Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->positions,
+            again.Find("Props/Trees")->GetComponent<engine::MeshRenderer>()->mesh->positions);
+  EXPECT_NE(meshOf(a, "Terrain")->positions, meshOf(other, "Terrain")->positions);
   // Building a world draws nothing from the game's own random sequence.
   EXPECT_EQ(a.e.random().Range(0, 1 << 30), engine::Engine().random().Range(0, 1 << 30));
-}
-
-TEST(WorldBuilder, AnUnknownLocationBuildsTheLakeWithAWarning) {
-  for (int id : {-1, 4, 99}) {
-    Built b(id, 1);
-    EXPECT_EQ(b.world.look.id, scenes::LocationLook::kLake) << id;
-    EXPECT_TRUE(b.log->Contains(engine::LogLevel::Warning, "no location " + std::to_string(id)))
-        << id;
-    EXPECT_NE(b.Find("World/Water"), nullptr);
-  }
 }
 
 }  // namespace
