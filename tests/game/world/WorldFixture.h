@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menu/Switcher.h"
+#include "game/profile/PlayerData.h"
+#include "game/profile/ProfileKeys.h"
 #include "scenes/world/WorldBuilder.h"
 
 namespace world_test {
@@ -18,7 +20,11 @@ namespace world_test {
 struct Built {
   Built(int locationId, std::uint32_t seed) {
     e.log().AddSink(log);
+    // The switcher shows the profile's location when it starts.
+    e.prefs().SetInt(ProfileKeys::kSelectLocationId, locationId);
+    e.prefs().SetInt(ProfileKeys::kMoney, 0);
     e.scenes().Register("game", 3, [&, locationId, seed](engine::Scene& scene) {
+      e.CreateGameObject("PlayerData")->AddComponent<PlayerData>();
       anglerPosition = scenes::WorldBuilder::AnglerPosition(locationId, seed);
       world = scenes::WorldBuilder::Build(scene, seed, anglerPosition);
       place = scenes::WorldBuilder::BuildPlace(world, locationId);
