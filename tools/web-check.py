@@ -10,7 +10,9 @@ profile (money and caught flags) that the built-in bot's landed fish left. Print
 per check and "N passed, N failed"; exits 1 when any failed.
 
 Every wait is for something the page reports (the game's state, the save's writes), with a
-generous limit, never a fixed sleep that a slow machine could outrun. Chromium gets a fresh
+generous limit, never a fixed sleep that a slow machine could outrun. Before each press the
+check waits for the screen it expects, with no box still due to open by itself: a box that
+opens between a look and a press takes the press, however slow or fast the page runs. Chromium gets a fresh
 profile folder and a free port; it resolves no host but this machine, so the game's download
 of its cross-promotion list fails at once instead of reaching out.
 """
@@ -21,6 +23,7 @@ import json
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -197,15 +200,21 @@ class PageCheck:
         return w if w.get("found") and w.get("active") and \
             (w.get("top") == path or w.get("top", "").startswith(path + "/")) else None
 
-    def settled(self, path):
-        """Where path is, once it is reachable and has stopped moving: screens slide in, and a
-        press on a moving button may end on its neighbour."""
+    def shown(self, path):
+        w = self.where(path)
+        return bool(w.get("found") and w.get("active"))
+
+    def pressable(self, path):
+        """Where path is once a press there would reach it: on top at its centre, taking
+        presses (a welcome holds its button back for a moment) and no longer moving (screens
+        slide in, and a press on a moving button may end on its neighbour)."""
         first = self.reachable(path)
-        if not first:
+        if not first or not first.get("interactable"):
             return None
         self.next_frames(4)
         second = self.reachable(path)
-        if second and abs(second["x"] - first["x"]) < 0.5 and abs(second["y"] - first["y"]) < 0.5:
+        if second and second.get("interactable") and abs(second["x"] - first["x"]) < 0.5 and \
+                abs(second["y"] - first["y"]) < 0.5:
             return second
         return None
 
@@ -226,29 +235,35 @@ class PageCheck:
                             "if(--left<=0)done(true);else requestAnimationFrame(f);}"
                             "requestAnimationFrame(f);})" % n)
 
-    def press(self, path, how="click", boxes=()):
+    def press(self, path, how="click"):
         """Presses the object at path with the browser's own pointer ("click" with the mouse,
-        "tap" with a finger) once nothing covers it, closing any of the boxes (path, how) that
-        come up in the way meanwhile: first-run boxes open on timers of their own."""
+        "tap" with a finger) once a press there would reach it. The caller has waited for
+        the screen it expects, with no box still to open by itself (a box that opens between
+        this look and the press takes the press), and waits for what the press brings."""
         deadline = time.monotonic() + STEP_LIMIT
-        while not (w := self.settled(path)):
-            box = next((b for b in boxes if self.reachable(b[0])), None)
-            if box:
-                self.press(*box)
-                # A box may take frames to go: pressed again meanwhile, the second press
-                # would land on whatever lies under it once it has gone.
-                self.wait_until_gone(box[0])
-            else:
-                time.sleep(0.25)
+        while not (w := self.pressable(path)):
             if time.monotonic() > deadline:
-                raise CheckFailed(f"{path} never became reachable: {self.where(path)}")
-        (self.click if how == "click" else self.tap)(w["cssX"], w["cssY"])
-        self.next_frames(3)
-
-    def wait_until_gone(self, path, limit=10.0):
-        deadline = time.monotonic() + limit
-        while self.reachable(path) and time.monotonic() < deadline:
+                raise CheckFailed(f"{path} never took presses: {self.where(path)}")
             time.sleep(0.1)
+        (self.click if how == "click" else self.tap)(w["cssX"], w["cssY"])
+
+    def until(self, what, test, limit=STEP_LIMIT):
+        """Waits for test() (which reads the page's hooks) to give something true; returns it."""
+        deadline = time.monotonic() + limit
+        while True:
+            if result := test():
+                return result
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"{what}: not within {limit:.0f} s (scene {self.state().get('scene')})")
+            time.sleep(0.1)
+
+    def component(self, name, s=None):
+        return ((s or self.state()).get("components") or {}).get(name) or {}
+
+    def close_box(self, path, how, shown):
+        """Presses a box's button and waits until the box has gone (shown() turns false)."""
+        self.press(path, how)
+        self.until(f"{path} closing the box", lambda: not shown())
 
     def screenshot(self, name):
         data = self.tools.call("Page.captureScreenshot", format="png")["data"]
@@ -318,29 +333,72 @@ class PageCheck:
         return f"{len(colours)} colours"
 
     def click_and_tap_start_a_match(self):
+        box_up = lambda s=None: self.component("Poppup", s).get("shown")
         self.press("Vesta_Canvas/HomePanel/StartButton", "click")
-        self.wait_state("the menu", lambda s: s.get("scene") == "Menu")
-        boxes = [("Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton", "click"),
-                 ("MenuCanvas/MessageBox/OkButton", "click"),
-                 ("MenuCanvas/DailyRewardPanel/CollectButton", "tap")]
-        self.press("MenuCanvas/MainScreen/FreeFishingButton", "tap", boxes)
-        self.press("MenuCanvas/LocationScreen/Location0", "tap", boxes)
-        s = self.wait_state("the game scene", lambda s: s.get("scene") == "game")
-        mode = s.get("components", {}).get("GameController", {}).get("mode")
+        # The publisher's welcome, once the menu has loaded behind it.
+        self.until("the welcome over the menu", lambda: self.state().get("scene") == "Menu" and
+                   self.shown("Vesta_Canvas/PausePanel"))
+        self.close_box("Vesta_Canvas/PausePanel/Box/Vesta_ContinueButton", "click",
+                       lambda: self.shown("Vesta_Canvas/PausePanel"))
+
+        # A new player's menu opens boxes of its own, one after another (a greeting, the day's
+        # reward a moment after it): a press meant for the menu must wait until all have come.
+        def opening():
+            s = self.state()
+            if box_up(s):
+                return "box"
+            if self.component("DailyRewardUIHandler", s).get("shown"):
+                return "reward"
+            return "done" if self.component("MenuController", s).get("opening") is False else None
+        while (step := self.until("the menu's own boxes", opening)) != "done":
+            if step == "box":
+                self.close_box("MenuCanvas/MessageBox/OkButton", "click", box_up)
+            else:
+                self.close_box("MenuCanvas/DailyRewardPanel/CollectButton", "tap",
+                               lambda: self.component("DailyRewardUIHandler").get("shown"))
+
+        self.press("MenuCanvas/MainScreen/FreeFishingButton", "tap")
+        # The mode's note over the location list.
+        self.until("the location list", lambda: box_up() and
+                   self.shown("MenuCanvas/LocationScreen"))
+        self.close_box("MenuCanvas/MessageBox/OkButton", "click", box_up)
+        self.press("MenuCanvas/LocationScreen/Location0", "tap")
+        self.wait_state("the game scene", lambda s: s.get("scene") == "game")
+        # The scene's objects start on its first frame: until then the match has not read the
+        # mode from the profile.
+        self.next_frames(2)
+        mode = self.component("GameController").get("mode")
         if mode != "free":
             raise CheckFailed(f"the match is '{mode}', not free fishing")
         return "free fishing"
 
     def cast_reaches_a_bite(self):
-        # The welcome, then the first match's lesson, page by page.
-        boxes = [("HUD/MessageBox/OkButton", "click")] + \
-            [(f"HUD/Tutorial/Page{n}/NextButton", "click") for n in range(1, 6)]
-        cast = lambda s: s.get("components", {}).get("GameController", {}).get("cast")
+        cast = lambda s=None: self.component("GameController", s).get("cast")
+        box_up = lambda s=None: self.component("Poppup", s).get("shown")
+        pages = [f"HUD/Tutorial/Page{n}" for n in range(1, 6)]
+
+        # The match opens with a box; a new player's lesson follows a moment of play after it,
+        # page by page. The fishing button is pressed once both are done with.
+        def opening():
+            s = self.state()
+            if box_up(s):
+                return "box"
+            if page := next((p for p in pages if self.shown(p)), None):
+                return page
+            if self.component("PlayerData", s).get("tutorialShow"):
+                return "done"
+            return None
+        while (step := self.until("the match's own boxes", opening)) != "done":
+            if step == "box":
+                self.close_box("HUD/MessageBox/OkButton", "click", box_up)
+            else:
+                self.close_box(step + "/NextButton", "click", lambda: self.shown(step))
+
         # Press to start the cast's slider, press again to throw: as a player does.
-        self.press("HUD/FishingButton", "click", boxes)
+        self.press("HUD/FishingButton", "click")
         self.wait_state("the cast's aim", lambda s: cast(s) != "Ready")
         self.screenshot("game.png")
-        self.press("HUD/FishingButton", "click", boxes)
+        self.press("HUD/FishingButton", "click")
         self.wait_state("the bobber in the water", lambda s: cast(s) in ("Cast", "Fight", "Reeling"))
         self.wait_state("a bite", lambda s: cast(s) in ("Fight", "Reeling"))
         self.screenshot("bite.png")
@@ -388,6 +446,8 @@ def main(argv):
     if not (page_dir / "index.html").exists():
         print(f"web-check: no page in {page_dir} (./web --build makes it)", file=sys.stderr)
         return 2
+    # Stopped from outside (a CI time limit), the browser and the server still go with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     workdir = pathlib.Path(tempfile.mkdtemp(prefix="fishing-web-check-"))
     server = web_serve.start(str(page_dir))
     address = f"http://127.0.0.1:{server.server_address[1]}/index.html"

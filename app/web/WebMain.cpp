@@ -20,6 +20,7 @@
 #include "engine/driver/StateReport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 // The page shows what stopped the game (the console alone is no place for a player).
 EM_JS(void, fishing_show_failure, (const char* why), { Module.fishingFailed(UTF8ToString(why)); });
@@ -83,8 +84,8 @@ EMSCRIPTEN_KEEPALIVE void fishing_page_hidden(int hidden) {
 }
 
 // Where the UI object at PATH sits, for tests that press it with the browser's own pointer:
-// its centre in engine pixels from the top left, the screen's size, whether it is active and
-// what a press there would land on first (a box over it, say).
+// its centre in engine pixels from the top left, the screen's size, whether it is active, what
+// a press there would land on first (a box over it, say) and whether that takes presses now.
 EMSCRIPTEN_KEEPALIVE const char* fishing_ui_centre(const char* path) {
   if (!page) return "{}";
   engine::Engine& engine = page->application->engine();
@@ -92,8 +93,17 @@ EMSCRIPTEN_KEEPALIVE const char* fishing_ui_centre(const char* path) {
   if (engine::GameObject* object = engine.FindIncludingInactive(path)) {
     const glm::vec2 centre = engine::ui::RectTransform::Of(*object).screenCenter();
     engine::GameObject* top = engine.System<engine::ui::EventSystem>().TopMostObject(centre);
+    // A control can be in plain view and still refuse presses (a welcome holds its button
+    // back for a moment): the nearest control up from what the press lands on decides.
+    bool interactable = true;
+    for (engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+      if (const auto* control = t->gameObject().GetComponent<engine::ui::Selectable>()) {
+        interactable = control->IsInteractable();
+        break;
+      }
     where = {{"found", true},
              {"top", top ? top->Path() : std::string()},
+             {"interactable", interactable},
              {"active", object->activeInHierarchy()},
              {"x", centre.x},
              {"y", static_cast<float>(engine.screen().height) - centre.y},

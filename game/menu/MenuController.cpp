@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -106,6 +108,11 @@ engine::Routine MenuController::OpenInTurn(std::string greeting) {
   co_await engine::WaitForSeconds{openingDelay};
   while (panelUp() || boxUp()) co_await engine::NextFrame{};
   if (afterOpening) afterOpening();
+  opening_ = false;
+}
+
+std::optional<nlohmann::json> MenuController::DescribeState() const {
+  return nlohmann::json{{"opening", opening_}};
 }
 
 void MenuController::Update() {

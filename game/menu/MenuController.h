@@ -8,10 +8,12 @@
 // test it with LiveInstance before use.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -66,11 +68,17 @@ class MenuController : public engine::Component {
   // openingDelay seconds of play after the boxes are closed, afterOpening (the day's reward,
   // which the scene hands here).
   engine::Routine OpenInTurn(std::string greeting);
+  // True from the menu's start until afterOpening has run: a box may still open by itself.
+  bool opening() const { return opening_; }
 
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+  // opening, for the script driver and the browser check: a press made while it is true may
+  // land on a box that opens under it.
+  std::optional<nlohmann::json> DescribeState() const override;
 
   std::vector<engine::Ref<engine::GameObject>> rodModels, bobberModels, lineModels, hookModels;
   engine::Ref<PlayerData> Data;
@@ -106,4 +114,5 @@ class MenuController : public engine::Component {
 
   engine::RoutineHandle incentivizedRoutine_;
   int shownMoney_ = -1;
+  bool opening_ = true;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,7 @@
 #include "game/ads/TarnAds_Show.h"
 #include "game/ads/VestaADManager.h"
 #include "game/foundation/LiveInstance.h"
+#include "game/menu/MenuController.h"
 #include "tests/game/scenes/SceneFixture.h"
 
 namespace {
@@ -128,7 +131,13 @@ TEST(BootScene, TheStartButtonLoadsTheMenuBehindALoadingPanelOfAtLeastTwoRealSec
   run.Click("MenuCanvas/MessageBox/OkButton");
   run.Seconds(0.5);
   EXPECT_FALSE(Shown(run.e, "MenuCanvas/DailyRewardPanel"));
+  // What the state reports, so that a driver knows a box is still to come before it presses.
+  const auto opening = [&run] {
+    return run.e.FindObjectOfType<MenuController>()->DescribeState()->at("opening") == true;
+  };
+  EXPECT_TRUE(opening());
   run.Seconds(0.6);
+  EXPECT_FALSE(opening());
   run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
   run.Click("MenuCanvas/MainScreen/TournamentButton");
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
