@@ -357,6 +357,7 @@ class PageCheck:
                 self.close_box("MenuCanvas/DailyRewardPanel/CollectButton", "tap",
                                lambda: self.component("DailyRewardUIHandler").get("shown"))
 
+        self.screenshot("main-menu.png")
         self.press("MenuCanvas/MainScreen/FreeFishingButton", "tap")
         # The mode's note over the location list.
         self.until("the location list", lambda: box_up() and
