@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/FrontEnd.h"
+#include "app/FontAtlas.h"
 #include "app/FrontEndTestScene.h"
 #include "app/audio/WaveFileAudioBackend.h"
 #ifdef __EMSCRIPTEN__
@@ -89,6 +90,14 @@ Application::Application(const Options& options)
       return;
     }
     engine_->System<engine::AudioSystem>().SetBackend(std::move(wave));
+  }
+  if (options.font && !options.headless) {
+    // The player asked for this font: texts in another one would be a silent surprise, and
+    // one that cannot be baked would stop the window at its first frame.
+    if (const std::string why = FontAtlas::UnusableFile(*options.font); !why.empty()) {
+      startupError_ = "cannot use the font '" + options.font->string() + "': " + why;
+      return;
+    }
   }
 #ifdef __EMSCRIPTEN__
   // A page has no threads and no libcurl: the browser fetches, and opens links in a new tab.

@@ -68,6 +68,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
   o.save = DefaultSavePath();
+  bool windowGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -152,6 +153,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       o.windowWidth = w;
       o.windowHeight = h;
+      windowGiven = true;
     } else if (a == "--font" || a == "--audio-out" || a == "--screenshot" || a == "--record" ||
                a == "--replay") {
       if (!value(v)) break;
@@ -226,6 +228,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                              : !o.clicks.empty()    ? "--click"
                              : !o.appEvents.empty() ? "--app-event"
                              : o.fullscreen         ? "--fullscreen"
+                             : windowGiven          ? "--window"
+                             : o.font               ? "--font"
                                                     : nullptr;
     if (windowOnly) result.error = std::string(windowOnly) + " needs the window; drop --headless";
   }

@@ -4,10 +4,12 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include <imgui_internal.h>  // ImTextCharFromUtf8
+#include <stb_truetype.h>
 
 #include "app/ForeignLeakGuard.h"
 #include "engine/storage/ResourceStore.h"
@@ -19,6 +21,16 @@ namespace {
 bool Readable(const std::filesystem::path& p) {
   std::error_code ec;
   return std::filesystem::is_regular_file(p, ec);
+}
+
+std::uint32_t Big32(const std::vector<unsigned char>& d, std::size_t at) {
+  return std::uint32_t{d[at]} << 24 | std::uint32_t{d[at + 1]} << 16 |
+         std::uint32_t{d[at + 2]} << 8 | d[at + 3];
+}
+
+bool IsFaceTag(std::uint32_t tag) {
+  return tag == 0x00010000 || tag == 0x31000000 /* "1" */ || tag == 0x74727565 /* true */ ||
+         tag == 0x4F54544F /* OTTO */ || tag == 0x74797031 /* typ1 */;
 }
 
 #ifdef FISHING_HAVE_FONTCONFIG
@@ -89,6 +101,46 @@ std::optional<FontAtlas::FontFile> FontAtlas::Find(
   return found;
 }
 
+std::string FontAtlas::Unusable(const std::vector<unsigned char>& data, int index) {
+  const std::string notAFont = "it is not a TrueType or OpenType font";
+  // The font reader trusts every offset it finds, so the header and the table directory are
+  // measured against the file's length before it sees them.
+  if (data.size() < 12 || index < 0) return notAFont;
+  std::uint64_t face = 0;
+  if (Big32(data, 0) == 0x74746366 /* ttcf */) {
+    const std::uint64_t faces = Big32(data, 8);
+    if (static_cast<std::uint64_t>(index) >= faces)
+      return "it has no face " + std::to_string(index);
+    if (12 + 4 * faces > data.size()) return notAFont;
+    face = Big32(data, 12 + 4 * static_cast<std::size_t>(index));
+  } else if (index != 0) {
+    return "it has no face " + std::to_string(index);
+  }
+  if (face + 12 > data.size() || !IsFaceTag(Big32(data, face))) return notAFont;
+  const std::uint64_t tables = std::uint64_t{data[face + 4]} << 8 | data[face + 5];
+  if (tables == 0 || face + 12 + 16 * tables > data.size()) return notAFont;
+  for (std::uint64_t t = 0; t < tables; ++t) {
+    const std::size_t record = static_cast<std::size_t>(face + 12 + 16 * t);
+    if (std::uint64_t{Big32(data, record + 8)} + Big32(data, record + 12) > data.size())
+      return "it is cut short: a table runs past its end";
+  }
+  stbtt_fontinfo info;
+  if (!stbtt_InitFont(&info, data.data(), static_cast<int>(face))) return notAFont;
+  return "";
+}
+
+std::string FontAtlas::UnusableFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return "there is no such file";
+  if (!std::filesystem::is_regular_file(file, ec)) return "it is not a regular file";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "it cannot be read";
+  const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  if (in.bad()) return "it cannot be read";
+  return Unusable(data, 0);
+}
+
 std::optional<FontAtlas::FontFile> FontAtlas::FromResources(
     const engine::ResourceStore& resources) {
   if (!resources.files().Exists(kBundledFont)) return std::nullopt;
@@ -106,11 +158,11 @@ bool FontAtlas::Load(const std::optional<FontFile>& file, const engine::Resource
   if (!file->resource.empty()) {
     const auto bytes = resources ? resources->LoadBytes(file->resource) : std::nullopt;
     if (bytes) data_.assign(bytes->begin(), bytes->end());
-    return !data_.empty();
+  } else {
+    std::ifstream in(file->path, std::ios::binary);
+    if (in) data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::ifstream in(file->path, std::ios::binary);
-  if (!in) return false;
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!Unusable(data_, file->index).empty()) data_.clear();
   return !data_.empty();
 }
 
@@ -180,7 +232,14 @@ bool FontAtlas::RebuildIfNeeded(ImFontAtlas& atlas) {
     config.GlyphRanges = ranges_.Data;
     fonts_.push_back(atlas.AddFont(&config));
   }
-  atlas.Build();
+  if (!atlas.Build() && !data_.empty()) {
+    // Whatever the checked font still holds that the baker refuses, the texts show in the
+    // built-in font rather than not at all.
+    data_.clear();
+    dirty_ = true;
+    --rebuilds_;
+    return RebuildIfNeeded(atlas);
+  }
   return true;
 }
 

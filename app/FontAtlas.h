@@ -45,6 +45,13 @@ class FontAtlas {
   // ImGui's built-in Latin font) when it cannot be read.
   bool Load(const std::optional<FontFile>& file, const engine::ResourceStore* resources = nullptr);
 
+  // Why these bytes cannot be baked as face `index` of a TrueType or OpenType file, in words
+  // for the player; empty when they can. The atlas stops the program on data that is not a
+  // font, so nothing reaches it unchecked.
+  static std::string Unusable(const std::vector<unsigned char>& data, int index);
+  // The same for a file the player named: empty when it can be read and baked.
+  static std::string UnusableFile(const std::filesystem::path& file);
+
   static constexpr const char* kBundledFont = "Fonts/wqy-microhei.ttc";
   bool hasFont() const { return !data_.empty(); }
   const std::optional<FontFile>& file() const { return file_; }

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <imgui.h>
 
@@ -89,6 +93,62 @@ TEST(FontAtlas, WithoutAFontFileFallsBackToTheBuiltInLatinFont) {
   ASSERT_TRUE(fonts.RebuildIfNeeded(*ImGui::GetIO().Fonts));
   ASSERT_NE(fonts.FontFor(20), nullptr);
   EXPECT_NE(fonts.FontFor(20)->FindGlyphNoFallback(u'F'), nullptr);
+}
+
+TEST(FontAtlas, DataThatIsNoSoundFontIsRefusedAndTheTextsStillBake) {
+  const auto found = FontAtlas::Find(std::nullopt);
+  if (!found) GTEST_SKIP() << "no CJK font installed";
+  std::ifstream in(found->path, std::ios::binary);
+  const std::vector<unsigned char> sound{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+  ASSERT_EQ(FontAtlas::Unusable(sound, found->index), "");
+
+  auto cut = [&](std::size_t n) {
+    return std::vector<unsigned char>(sound.begin(), sound.begin() + n);
+  };
+  auto garbage = std::vector<unsigned char>(4096);
+  for (std::size_t i = 0; i < garbage.size(); ++i)
+    garbage[i] = static_cast<unsigned char>(i * 131 + 7);
+  // A face header that promises more tables than the file holds.
+  std::vector<unsigned char> tooManyTables = {0, 1, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0};
+  tooManyTables.resize(64);
+  const struct {
+    const char* what;
+    std::vector<unsigned char> data;
+    int index;
+  } bad[] = {{"empty", {}, 0},
+             {"a tag and nothing else", {'t', 'r', 'u', 'e'}, 0},
+             {"the first 12 bytes", cut(12), found->index},
+             {"the first 200 bytes", cut(200), found->index},
+             {"half of it", cut(sound.size() / 2), found->index},
+             {"garbage", garbage, 0},
+             {"zeros", std::vector<unsigned char>(4096), 0},
+             {"too many tables", tooManyTables, 0},
+             {"a face it does not hold", sound, 1000},
+             {"a negative face", sound, -1}};
+  for (const auto& b : bad) {
+    EXPECT_NE(FontAtlas::Unusable(b.data, b.index), "") << b.what;
+  }
+
+  // Read from a file, such data is no font, and the atlas bakes the built-in one instead of
+  // stopping the game.
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("fishing-font-" + std::to_string(::getpid()) + ".ttf");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(garbage.data()),
+              static_cast<std::streamsize>(garbage.size()));
+  }
+  EXPECT_NE(FontAtlas::UnusableFile(file), "");
+  EXPECT_EQ(FontAtlas::UnusableFile("/nonexistent/font.ttf"), "there is no such file");
+  ImGuiContextScope context;
+  FontAtlas fonts;
+  EXPECT_FALSE(fonts.Load(FontAtlas::FontFile{file, 0, "garbage", {}}));
+  fonts.Require("Fish");
+  ASSERT_TRUE(fonts.RebuildIfNeeded(*ImGui::GetIO().Fonts));
+  EXPECT_TRUE(ImGui::GetIO().Fonts->IsBuilt());
+  EXPECT_NE(fonts.FontFor(20)->FindGlyphNoFallback(u'F'), nullptr);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

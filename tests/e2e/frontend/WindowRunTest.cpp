@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -167,14 +168,30 @@ TEST_F(WindowRun, BenchReportsPercentilesAndStartUpTime) {
 
 TEST(WindowOptions, BadWindowOptionsAreUsageErrors) {
   const auto save = testsupport::FreshSavePath("window-options");
-  for (const char* bad : {"--headless --screenshot x.png", "--headless --bench-frames 5",
-                          "--window 10x10", "--window wide", "--click 1,2", "--click a,b@3",
-                          "--bench-frames 0", "--scene Atlantis", "--screenshot"}) {
+  for (const char* bad :
+       {"--headless --screenshot x.png", "--headless --bench-frames 5", "--window 10x10",
+        "--window wide", "--click 1,2", "--click a,b@3", "--bench-frames 0", "--scene Atlantis",
+        "--screenshot", "--headless --window 800x600", "--headless --font x.ttf"}) {
     const auto r = RunGame(std::string("--save ") + save.string() + " " + bad);
     EXPECT_EQ(r.exitCode, 2) << bad << ": " << r.out;
     EXPECT_NE(r.out.find("fishing: "), std::string::npos) << bad << ": " << r.out;
   }
   std::filesystem::remove(save);
+}
+
+TEST(WindowOptions, AFontThatCannotBeUsedStopsTheRunBeforeTheWindow) {
+  const auto save = testsupport::FreshSavePath("font-option");
+  const auto notAFont = testsupport::FreshSavePath("font-option-text");  // any file of text
+  { std::ofstream(notAFont) << "not a font\n"; }
+  for (const std::string& font : {std::string("/nonexistent/font.ttf"), notAFont.string(),
+                                  std::filesystem::temp_directory_path().string()}) {
+    const auto r = RunGame("--frames 5 --save " + save.string() + " --font " + font);
+    EXPECT_EQ(r.exitCode, 1) << font << ": " << r.out;
+    EXPECT_NE(r.out.find("fishing: cannot use the font '" + font + "'"), std::string::npos)
+        << font << ": " << r.out;
+  }
+  std::filesystem::remove(save);
+  std::filesystem::remove(notAFont);
 }
 
 }  // namespace
