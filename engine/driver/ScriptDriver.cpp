@@ -137,6 +137,12 @@ std::string ScriptDriver::Execute(const std::string& line) {
     double x = 0, y = 0;
     if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y))
       return "X and Y must be numbers (screen pixels)";
+    // A pointer off the screen hits nothing, so a script that puts one there is mistaken,
+    // not playing.
+    const Screen& screen = engine_.screen();
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+      return cmd + " needs a point on the screen: X from 0 to " + std::to_string(screen.width - 1) +
+             ", Y from 0 to " + std::to_string(screen.height - 1);
     const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
     input.PushMouseMove(p);
     if (cmd == "press") input.PushMouseDown(p);

@@ -95,12 +95,14 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
       "wait 0.5\n"
       "pref custom string hello world\n"
       "state\n"
+      "press 0 0\n"
+      "release 1279 719\n"
       "click Nowhere/Button\n"
       "state\n";
   // Straight into the menu, whose welcome box the script closes.
   const auto r = RunGame("--headless --scene Menu --script - --save " + save.string(), script);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.out.find("script line 7"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("script line 9"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Nowhere/Button"), std::string::npos);
   const auto state = testsupport::LastJsonLine(r.out);
   EXPECT_EQ(state["prefs"]["custom"], "hello world");
@@ -113,7 +115,9 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
   for (const char* bad :
        {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n", "pref k int 1.5\n",
         "load Atlantis\n", "axis Horizontal 7\n", "dance\n", "wait 1e308\n", "wait 90000\n",
-        "frames 9223372036854775807\n", "axis Sideways 0.5\n", "pref k float 1e39\n"}) {
+        "frames 9223372036854775807\n", "axis Sideways 0.5\n", "pref k float 1e39\n",
+        "press -1 10\n", "press 10 -0.5\n", "press 1280 10\n", "release 10 720\n",
+        "press 1e9 1e9\n"}) {
     const auto b = RunGame("--headless --script - --save " + save.string(), bad);
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;
