@@ -164,8 +164,10 @@ int Application::RunHeadless(std::ostream& out) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (*options_.script != "-") {
-      file.open(*options_.script);
-      if (!file) {
+      // A folder opens as a stream that reads nothing, which would pass for an empty script.
+      std::error_code ec;
+      if (!std::filesystem::is_directory(*options_.script, ec)) file.open(*options_.script);
+      if (!file.is_open()) {
         std::cerr << "fishing: cannot read script '" << *options_.script << "'\n";
         return 2;
       }

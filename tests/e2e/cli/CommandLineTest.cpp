@@ -30,6 +30,12 @@ TEST(CommandLine, HelpAndBadArguments) {
     EXPECT_EQ(r.exitCode, 1) << unwritable;
     EXPECT_NE(r.out.find("fishing: cannot write"), std::string::npos) << unwritable << r.out;
   }
+  // A folder reads as a stream with nothing in it: it must not pass for an empty script.
+  for (const char* unreadable : {"--script /nonexistent/dir/run.txt", "--script /"}) {
+    const auto r = RunGame(std::string("--headless --save ") + save.string() + " " + unreadable);
+    EXPECT_EQ(r.exitCode, 2) << unreadable;
+    EXPECT_NE(r.out.find("fishing: cannot read script"), std::string::npos) << unreadable << r.out;
+  }
   std::filesystem::remove(save);
 }
 
