@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -46,8 +47,13 @@ inline GameRun RunCommand(std::string command, const std::string& stdinText = ""
   command += " 2>&1";
   std::filesystem::path input;
   if (!stdinText.empty()) {
+    // The same command with the same input can run in another checkout's suite at the same
+    // moment; whichever finished first would delete the other's input from under it.
+    static std::atomic<int> calls{0};
     input = std::filesystem::temp_directory_path() /
-            ("fishing-stdin-" + std::to_string(std::hash<std::string>{}(args + stdinText)));
+            ("fishing-stdin-" + std::to_string(static_cast<long>(::getpid())) + "-" +
+             std::to_string(calls++) + "-" +
+             std::to_string(std::hash<std::string>{}(args + stdinText)));
     if (FILE* f = std::fopen(input.c_str(), "w")) {
       std::fputs(stdinText.c_str(), f);
       std::fclose(f);

@@ -44,6 +44,8 @@ TEST(Autoplay, HeadlessRunFromANewSaveLandsFishAndKeepsThem) {
   const auto again = RunGame("--headless --frames 1 --state --save " + save.string());
   ASSERT_EQ(again.exitCode, 0) << again.out;
   EXPECT_EQ(caughtFlags(testsupport::LastJsonLine(again.out)["prefs"]), caught);
+  // A failure that comes once under load is only understood with what both runs said.
+  if (HasFailure()) ADD_FAILURE() << "first run:\n" << r.out << "\nsecond run:\n" << again.out;
   std::filesystem::remove(save);
 }
 

@@ -114,6 +114,8 @@ TEST(Lifecycle, BackgroundForegroundLowMemoryAndALostContextKeepTheGameGoing) {
   };
   EXPECT_GT(uploads(cycled.out), uploads(plain.out) + cached(plain.out)) << cycled.out << plain.out;
   EXPECT_EQ(cached(cycled.out), cached(plain.out));
+  // A failure that comes once under load is only understood with what both runs said.
+  if (HasFailure()) ADD_FAILURE() << "plain run:\n" << plain.out << "\ncycled run:\n" << cycled.out;
 
   // Terminating saves and ends the run cleanly, before the frames run out.
   const auto ended = testsupport::RunGame("--frames 600 --app-event terminating@5 " + common);
