@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -58,6 +59,24 @@ std::string Rest(const std::string& line, int skip) {
   return line.substr(pos, end - pos + 1);
 }
 
+// What a message shows of the script's own text: bytes a terminal would act on are written as
+// \xNN, and a line of megabytes is cut short, so that the message stays readable.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 240;
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < kMost; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kMost) out += "... (" + std::to_string(text.size() - kMost) + " more bytes)";
+  return out;
+}
+
 }  // namespace
 
 int ScriptDriver::Run(std::istream& script, std::ostream& err) {
@@ -67,7 +86,7 @@ int ScriptDriver::Run(std::istream& script, std::ostream& err) {
     if (Words(command).empty()) continue;
     const std::string failure = Execute(command);
     if (!failure.empty()) {
-      err << "script line " << number << ": " << failure << "\n  " << line << '\n';
+      err << "script line " << number << ": " << Shown(failure) << "\n  " << Shown(line) << '\n';
       return 2;
     }
     if (engine_.quitRequested()) break;

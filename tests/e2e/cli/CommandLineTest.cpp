@@ -128,5 +128,14 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;
   }
+  // A line of binary bytes, or of megabytes, still gives a message a terminal can show.
+  for (const std::string& odd :
+       {std::string("\x1b[2J\x07\x01garbage\n"), "frames " + std::string(1'000'000, '1') + "\n"}) {
+    const auto b = RunGame("--headless --script - --save " + save.string(), odd);
+    EXPECT_EQ(b.exitCode, 2);
+    EXPECT_NE(b.out.find("script line 1"), std::string::npos) << b.out.substr(0, 400);
+    EXPECT_LT(b.out.size(), 2000u);
+    EXPECT_EQ(b.out.find_first_of("\x1b\x07\x01"), std::string::npos) << b.out.substr(0, 400);
+  }
   std::filesystem::remove(save);
 }
