@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -24,9 +25,10 @@ namespace {
 struct TempDir {
   fs::path path;
   TempDir() {
+    // Named for this process: other checkouts run the same tests at the same time.
     path = fs::temp_directory_path() /
-           ("fishing-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("fishing-test-" + std::to_string(static_cast<long>(::getpid())) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);
   }

@@ -2,6 +2,8 @@
 // includes its parent back. A class's header and source count as one unit, since either one
 // including the other side closes the loop just the same.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -126,9 +128,11 @@ std::vector<std::string> Cycles(const Graph& graph,
 class TreeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Named for this process: other checkouts run the same tests at the same time.
     root_ = fs::temp_directory_path() /
             ("include-cycles-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(static_cast<long>(::getpid())));
     fs::remove_all(root_);
   }
   void TearDown() override { fs::remove_all(root_); }

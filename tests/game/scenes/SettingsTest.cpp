@@ -1,6 +1,8 @@
 // The settings screen: each setting takes effect at once, is there again after a restart, and
 // the left-handed layout puts the fishing controls under the left thumb without overlaps.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ using scenes_test::SceneRun;
 namespace {
 
 std::filesystem::path FreshSave() {
+  // Named for this process: other checkouts run the same tests at the same time.
   const auto p = std::filesystem::temp_directory_path() /
-                 ("fishing-settings-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db");
+                 ("fishing-settings-" + std::to_string(static_cast<long>(::getpid())) + ".db");
   std::filesystem::remove(p);
   return p;
 }
