@@ -188,8 +188,17 @@ int Application::RunHeadless(std::ostream& out) {
     if (bot_) state["bot"] = bot_->Describe();
     out << engine::StateLine(state) << std::endl;
   }
+  return Quit(std::cerr);
+}
+
+int Application::Quit(std::ostream& err) {
   engine_->Quit();
-  return 0;
+  // The quit's save is the last one the run gets: a run whose progress did not reach the
+  // disk must not end as if it had.
+  if (!engine_->prefs().HasUnsavedChanges()) return 0;
+  err << "fishing: the save '" << options_.save.string()
+      << "' could not be written; what changed since its last save is lost\n";
+  return 1;
 }
 
 int Application::RunWindowed(std::ostream& out, std::ostream& err) {
@@ -218,8 +227,7 @@ int Application::RunWindowed(std::ostream& out, std::ostream& err) {
     if (bot_) state["bot"] = bot_->Describe();
     out << engine::StateLine(state) << std::endl;
   }
-  engine_->Quit();
-  return 0;
+  return Quit(err);
 }
 
 }  // namespace app

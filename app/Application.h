@@ -51,6 +51,9 @@ class Application {
   std::function<void(AppLifecycle::Event)> afterLifecycleEvent;
 
  private:
+  // The quit and its save; 1 with a message when what the run changed could not be written.
+  int Quit(std::ostream& err);
+
   Options options_;
 #ifndef __EMSCRIPTEN__
   // Made before anything else and dropped after the engine (and its download worker) is gone.

@@ -239,6 +239,26 @@ TEST(DamagedSaves, NeverAbortSayWhyAndMoveOnlyWhatIsDamaged) {
   }
 }
 
+// A disk that refuses the quit's save (here a file-size limit the writes run into): the run
+// says the progress is lost and fails, rather than ending as if it had been kept.
+TEST(DamagedSaves, ARunWhoseLastSaveCannotBeWrittenSaysSoAndFails) {
+  TempDir dir("refused-write");
+  const fs::path save = dir.path / "save.db";
+  const std::string script = "pref note string " + std::string(200'000, 'n') + "\n";
+  // The limit lets the new save be made (a few pages) but not take the long note.
+  const auto run = testsupport::RunCommand("trap '' XFSZ; ulimit -f 64; " FISHING_BINARY
+                                           " --headless --script - --save " +
+                                               save.string(),
+                                           script);
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_NE(run.out.find("fishing: the save '" + save.string() + "' could not be written"),
+            std::string::npos)
+      << run.out;
+  // With the disk willing, the same run keeps the note and ends well.
+  const auto kept = testsupport::RunGame("--headless --script - --save " + save.string(), script);
+  EXPECT_EQ(kept.exitCode, 0) << kept.out;
+}
+
 // Hand-edited data files with the wrong JSON types, invalid text and broken format items: the
 // game starts, warns, and plays on defaults.
 TEST(DamagedData, AnyTypeInAnyFieldStartsTheGameWithAWarning) {
