@@ -297,7 +297,9 @@ void PlayerData::MendSelections() {
 }
 
 void PlayerData::LoadDefault() {
-  SetGold(0);
+  // One commit: a kill between a 0 and the starting money would leave a profile that no
+  // longer counts as new, at 0.
+  SetGold(engine().isDevelopmentBuild() ? 2000 : 0);
   selectedLevelId = 0;
   maxLevel = 0;
   playerLevel = 1;
@@ -307,7 +309,6 @@ void PlayerData::LoadDefault() {
     location.countOfGreatFishs = 0;
   }
   selectLocationId = 0;
-  if (engine().isDevelopmentBuild()) SetGold(2000);
   tutorialShow = false;
   Initialize();
 }

@@ -47,6 +47,21 @@ TEST(PlayerDataFirstRun, StoresOnlyMoneyAndStartsFromScratch) {
   }
 }
 
+TEST(PlayerDataFirstRun, ADevelopmentBuildsStartingMoneyIsAllTheDiskEverHolds) {
+  // A kill between two commits must not leave a first run's money at 0: the profile then no
+  // longer counts as new, and the starting money would never come.
+  TempDir dir;
+  engine::Log openLog;
+  auto prefs = engine::PreferenceStore::Open(dir.path / "save.db", openLog);
+  engine::PreferenceStore* store = prefs.get();
+  std::vector<int> moneyOnDisk;
+  store->onSaved = [&] { moneyOnDisk.push_back(store->GetInt("money", -1)); };
+  AppRun run(std::move(prefs), true);
+  run.Start();
+  ASSERT_FALSE(moneyOnDisk.empty());
+  for (int money : moneyOnDisk) EXPECT_EQ(money, 2000);
+}
+
 TEST(PlayerDataCatalogs, OnlyTheFreeStarterOfEachKindIsOwned) {
   AppRun run;
   PlayerData& p = run.Start();
