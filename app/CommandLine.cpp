@@ -5,6 +5,7 @@
 
 #include "app/AppLifecycle.h"
 #include "app/DataDirectory.h"
+#include "engine/platform/WallClock.h"
 #include "game/profile/PrefsEx.h"
 
 namespace app {
@@ -125,8 +126,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--now") {
       if (!value(v)) break;
       const auto when = Tarn::Utils::PrefsEx::ParseDateTime(v);
-      if (!when) {
-        result.error = "--now needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+      if (!when || !engine::WallClock::InCalendar(when->time_since_epoch().count())) {
+        result.error =
+            "--now needs a local time as \"YYYY-MM-DD HH:MM:SS\" from 1970 to 2199, not '" + v +
+            "'";
         break;
       }
       o.now = *when;

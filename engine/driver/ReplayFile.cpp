@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/platform/WallClock.h"
+
 namespace engine {
 
 namespace {
@@ -146,7 +148,8 @@ std::optional<ReplayFile> ReplayFile::Read(std::istream& in, std::string& error)
       if (w.size() != 2) return fail("bad " + what);
       (what == "scene" ? file.scene : file.language) = w[1];
     } else if (what == "clock") {
-      if (w.size() != 2 || !ParseInt(w[1], n)) return fail("bad clock");
+      if (w.size() != 2 || !ParseInt(w[1], n) || !WallClock::InCalendar(n))
+        return fail("bad clock");
       file.clockStart = n;
     } else if (what == "pref") {
       if (w.size() < 3) return fail("usage: pref KEY int|float|string VALUE");

@@ -255,7 +255,12 @@ std::string ScriptDriver::Execute(const std::string& line) {
         !ParseInt(number[0] == '+' ? number.substr(1) : number, amount) ||
         amount > 1'000'000 * 365LL || amount < -1'000'000 * 365LL)
       return "clock needs a signed whole number with d, h, m or s, for example +1d or -2h";
-    SteppedWallClock::Of(engine_).Advance(std::chrono::seconds{amount * perUnit});
+    SteppedWallClock& clock = SteppedWallClock::Of(engine_);
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(clock.Now().time_since_epoch()).count();
+    if (!WallClock::InCalendar(now + amount * perUnit))
+      return "clock would take the calendar outside the years 1970 to 2199";
+    clock.Advance(std::chrono::seconds{amount * perUnit});
     return "";
   }
   if (cmd == "state") {

@@ -54,6 +54,14 @@ std::string WallClock::GeneralText(std::chrono::local_seconds local) {
   return GeneralTextOf(local);
 }
 
+bool WallClock::InCalendar(long long secondsSince1970) {
+  // A day's margin at both ends leaves room for any time zone's offset.
+  constexpr long long kDay = 86400;
+  constexpr long long kEnd =
+      std::chrono::sys_days{std::chrono::year{2200} / 1 / 1}.time_since_epoch().count() * kDay;
+  return secondsSince1970 >= kDay && secondsSince1970 < kEnd - kDay;
+}
+
 WallClock& WallClock::Of(Engine& engine) {
   if (WallClock* clock = engine.Service<WallClock>()) return *clock;
   auto made = std::make_shared<SystemWallClock>();

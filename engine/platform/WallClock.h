@@ -34,6 +34,11 @@ class WallClock {
   static std::string GeneralText(TimePoint instant);
   static std::string GeneralText(std::chrono::local_seconds local);
 
+  // Whether an instant, in seconds since 1970 (UTC or local), lies in the years the game's
+  // calendar keeps: 1970 to 2199, well inside the system clock's nanoseconds (which end in
+  // 2262), so that a time typed or recorded far off is refused rather than wrapped round.
+  static bool InCalendar(long long secondsSince1970);
+
   // The engine's wall clock; the system one is installed the first time it is asked for.
   static WallClock& Of(Engine& engine);
 };

@@ -80,6 +80,8 @@ TEST(Replay, WhatIsNotAReplayIsRefusedNamingTheLine) {
       {"fishing-replay 1\ninput wobble 0 1 2 3\n", "line 2: unknown input kind 'wobble'"},
       {"fishing-replay 1\nstep 0.1\nobject click 0 NoSuch/Button\nstep 0.1\n",
        "the object is not there"},
+      // Beyond what the calendar keeps, the time would wrap round.
+      {"fishing-replay 1\nclock 99999999999999999\nstep 0.1\n", "line 2: bad clock"},
   };
   for (const Case& c : cases) {
     std::ofstream(bad) << c.text;

@@ -15,8 +15,9 @@ TEST(CommandLine, HelpAndBadArguments) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
 
-  for (const char* bad : {"--frames", "--frames many", "--seed -1", "--nonsense", "--lang Klingon",
-                          "--script x.txt", "--data /nonexistent/dir"}) {
+  for (const char* bad :
+       {"--frames", "--frames many", "--seed -1", "--nonsense", "--lang Klingon", "--script x.txt",
+        "--data /nonexistent/dir", "--now '9999-12-31 23:59:59'", "--now '1969-12-31 23:00:00'"}) {
     const auto r = RunGame(bad);
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.out.find("fishing: "), std::string::npos) << bad << ": " << r.out;
@@ -118,12 +119,27 @@ TEST(ScriptDriver, RunsCommandsAndStopsAtABadLineNamingIt) {
   EXPECT_TRUE(state["log"].is_array());
   EXPECT_TRUE(state["components"].is_object());
 
-  for (const char* bad :
-       {"wait soon\n", "frames -3\n", "swipe sideways\n", "key Nokey down\n", "pref k int 1.5\n",
-        "load Atlantis\n", "axis Horizontal 7\n", "dance\n", "wait 1e308\n", "wait 90000\n",
-        "frames 9223372036854775807\n", "axis Sideways 0.5\n", "pref k float 1e39\n",
-        "press -1 10\n", "press 10 -0.5\n", "press 1280 10\n", "release 10 720\n",
-        "press 1e9 1e9\n"}) {
+  for (const char* bad : {"wait soon\n",
+                          "frames -3\n",
+                          "swipe sideways\n",
+                          "key Nokey down\n",
+                          "pref k int 1.5\n",
+                          "load Atlantis\n",
+                          "axis Horizontal 7\n",
+                          "dance\n",
+                          "wait 1e308\n",
+                          "wait 90000\n",
+                          "frames 9223372036854775807\n",
+                          "axis Sideways 0.5\n",
+                          "pref k float 1e39\n",
+                          "press -1 10\n",
+                          "press 10 -0.5\n",
+                          "press 1280 10\n",
+                          "release 10 720\n",
+                          "press 1e9 1e9\n",
+                          "clock +365000000d\n",
+                          "clock +100000d\n",
+                          "clock -30000d\n"}) {
     const auto b = RunGame("--headless --script - --save " + save.string(), bad);
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.out.find("script line 1"), std::string::npos) << bad << b.out;
