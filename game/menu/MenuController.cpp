@@ -44,7 +44,8 @@ std::vector<std::vector<float>> Table(const std::array<std::array<float, Columns
 
 // What the browser shows of a catalog, item by item.
 template <class Item>
-void FillShop(Shop& shop, const std::vector<Item>& items) {
+void FillShop(Shop& shop, ShopType type, const std::vector<Item>& items) {
+  shop.itemType = type;
   shop.objectsBought.clear();
   shop.costs.clear();
   shop.params1.clear();
@@ -174,20 +175,20 @@ void MenuController::SetShop(const std::string& s) {
   bool open = true;
   if (Has(s, "Rods")) {
     models = &rodModels;
-    FillShop(*browser, p->rods);
+    FillShop(*browser, ShopType::Rods, p->rods);
     browser->selectedItemId = p->selectedRodId;
     if (fish) browser->chances = Table(fish->chanceToFish);
   } else if (Has(s, "Bobbers") || Has(s, "Reels") || Has(s, "Baits")) {
     open = false;
   } else if (Has(s, "Lines")) {
     models = &lineModels;
-    FillShop(*browser, p->lines);
+    FillShop(*browser, ShopType::FishingLines, p->lines);
     browser->selectedItemId = p->selectedLineId;
     if (fish) browser->chances = Table(fish->chanceToFishLines);
   } else {
     // Hooks, and any name the menu does not know.
     models = &hookModels;
-    FillShop(*browser, p->hooks);
+    FillShop(*browser, ShopType::Hooks, p->hooks);
     browser->selectedItemId = p->selectedHookId;
     if (fish) browser->chances = Table(fish->chanceToFishHooks);
   }

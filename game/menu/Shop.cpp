@@ -9,6 +9,7 @@
 #include "game/foundation/LiveInstance.h"
 #include "game/foundation/LocalizationService.h"
 #include "game/match/tournament/TableStatistic.h"
+#include "game/menu/TackleName.h"
 #include "game/profile/PlayerData.h"
 
 namespace {
@@ -35,6 +36,13 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 void Shop::Awake() {
   statictic = GetComponent<TableStatistic>();
   if (engine::ui::Button* b = buyButton.get()) buyButtonGO = b->gameObject();
+  // A language chosen while the shop is on screen relabels the item in place; a hidden shop
+  // redraws when it is shown again.
+  languageChanged_ =
+      Tarn::Localization::LocalizationService::Instance().OnChangeLocalization.ConnectScoped(
+          [this] {
+            if (isActiveAndEnabled() && !isLockItems) GetCurrentItemInfo();
+          });
 }
 
 void Shop::OnEnable() { SetShop(); }
@@ -88,7 +96,8 @@ void Shop::GetCurrentItemInfo() {
   SetText(costText, std::to_string(costs[at]));
   SetText(param1Text, engine::Format(Word(levelKey, "Level: {0}"),
                                      at < params1.size() ? params1[at] : std::string()));
-  SetText(itemNameText, at < names.size() ? names[at] : std::string());
+  SetText(itemNameText,
+          TackleName(itemType, curItem, at < names.size() ? names[at] : std::string()));
   const bool owned = at < objectsBought.size() && objectsBought[at];
   if (!owned) {
     BuyButtonCheck();

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "game/menu/ShopType.h"
 
 namespace engine::ui {
 class Button;
@@ -46,8 +48,9 @@ class Shop : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> shopObjects;
   std::vector<bool> objectsBought;
   std::vector<int> costs;
-  std::vector<std::string> params1;  // required level, as text
-  std::vector<std::string> names;
+  std::vector<std::string> params1;         // required level, as text
+  std::vector<std::string> names;           // the catalog's; shown only where the tables lack one
+  ShopType itemType = ShopType::None;       // whose names the string tables give
   std::vector<std::vector<float>> chances;  // row = item, column = fish
   std::string productName;
   bool isLockItems = false;
@@ -72,4 +75,5 @@ class Shop : public engine::Component {
   std::string Word(const std::string& key, const char* fallback) const;
   PlayerData* Profile() const;
   void ShowModel(int id, bool shown);
+  engine::ScopedConnection languageChanged_;
 };

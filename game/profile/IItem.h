@@ -16,6 +16,6 @@ struct IItem {
   int level;          // player level shown beside the item in the shop; it does not gate buying
   int cost;           // price in money
   bool bought;        // owned by the player
-  std::string name;   // shown as written: tackle names are not localized
+  std::string name;   // the catalog's own; screens show TackleName (game/menu)
   float modificator;  // added to the weight factor while the item is selected
 };

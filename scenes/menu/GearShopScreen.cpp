@@ -20,7 +20,7 @@
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuPanels.h"
 #include "game/menu/ShopController.h"
-#include "game/foundation/LocalizationService.h"
+#include "game/menu/TackleName.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/menu/GearPictures.h"
@@ -36,16 +36,6 @@ using engine::ui::TextAnchor;
 constexpr int kSlots = 4;
 constexpr float kSlotWidth = 290.f, kSlotGap = 10.f;
 
-// The item's name in the player's language where the string tables have one (floats and
-// reels have none in the catalog), else the catalog's, else its number.
-std::string NameOf(ShopType type, int id, const std::string& catalogName) {
-  const std::string key = "name" + std::string(ShopTypeName(type)) + std::to_string(id);
-  std::string text = Tarn::Localization::LocalizationService::Instance().GetTextByKey(key);
-  if (text != Tarn::Localization::LocalizationService::ErrorKeyText(key) && !text.empty())
-    return text;
-  return catalogName.empty() ? "#" + std::to_string(id + 1) : catalogName;
-}
-
 // The items of one catalog as shop items on hidden objects; item 0 is owned from the start.
 template <class Item>
 ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type,
@@ -57,7 +47,7 @@ ShopInfo Category(engine::Engine& e, engine::GameObject* holder, ShopType type,
         e.CreateGameObject(std::string(ShopTypeName(type)) + std::to_string(i), holder);
     auto* item = o->AddComponent<ExtendShopItem>();
     item->cost = catalog[i].cost;
-    item->name = NameOf(type, static_cast<int>(i), catalog[i].name);
+    item->name = TackleName(type, static_cast<int>(i), catalog[i].name);
     item->isBoughtAtStart = i == 0;
     item->description = "desc" + std::string(ShopTypeName(type)) + std::to_string(i);
     info.items.push_back(item);
@@ -140,7 +130,7 @@ int BuildGearShopScreen(UiBuilder& ui, MenuSceneParts& menu) {
       auto* item = slotNow ? dynamic_cast<ExtendShopItem*>(slotNow->GetShopItem()) : nullptr;
       if (!item) return;
       PaintGear(picture, item->parentShopType, item->selfId);
-      item->name = NameOf(item->parentShopType, item->selfId, item->name);
+      item->name = TackleName(item->parentShopType, item->selfId, item->name);
       ExtendShopUIElement::SetText(slotNow->nameText.get(), item->name);
     });
     engine::ui::Text* about =

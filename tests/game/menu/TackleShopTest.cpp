@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
+#include "game/foundation/LocalizationService.h"
 #include "game/menu/Shop.h"
 #include "tests/game/menu/MenuFixture.h"
 
@@ -103,6 +104,44 @@ TEST(TackleShop, AStoredRodTheCatalogNoLongerHasShowsTheStarterRodEquipped) {
   EXPECT_EQ(run.menu().shop->selectedItemId, 0);
   EXPECT_EQ(run.TextAt("ShopScreen/CostText"), MenuRun::Localized("shopChosen"));
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+// The catalog names rods in Chinese and lines and hooks in English; the shop shows the string
+// tables' names in the player's language, and a switch while the shop is up relabels it.
+TEST(TackleShop, RodsLinesAndHooksAreNamedInThePlayersLanguageAndRelabelledOnASwitch) {
+  struct Names {
+    const char* language;
+    const char* rod1;
+    const char* line0;
+    const char* hook0;
+  };
+  const Names table[] = {
+      {"English", "Forager MkI", "Waistband Elastic", "Bent Nail"},
+      {"Russian", "Добытчик MkI", "Бельевая резинка", "Гнутый гвоздь"},
+      {"ChineseSimplified", "觅食者 MKI", "松紧带", "弯钉子"},
+  };
+  MenuRun run;
+  // Back to English for the next test, while the engine it writes the choice to still runs.
+  struct Restore {
+    ~Restore() { Tarn::Localization::LocalizationService::Instance().Localization("English"); }
+  } restore;
+  auto& texts = Tarn::Localization::LocalizationService::Instance();
+  OpenShop(run, 0);
+  for (const Names& names : table) {
+    SCOPED_TRACE(names.language);
+    texts.Localization(names.language);
+    run.Click("ShopScreen/Tabs/LinesTab");
+    EXPECT_EQ(run.TextAt("ShopScreen/ItemName"), names.line0);
+    run.Click("ShopScreen/Tabs/RodsTab");
+    run.Click("ShopScreen/NextButton");
+    EXPECT_EQ(run.TextAt("ShopScreen/ItemName"), names.rod1);
+    run.Click("ShopScreen/Tabs/HooksTab");
+    EXPECT_EQ(run.TextAt("ShopScreen/ItemName"), names.hook0);
+  }
+  // On screen in Chinese, the hook turns Russian with no redraw asked for.
+  texts.Localization("Russian");
+  EXPECT_EQ(run.TextAt("ShopScreen/ItemName"), "Гнутый гвоздь");
+  EXPECT_EQ(run.menu().shop->names[0], "Bended nail") << "the catalog keeps its own name";
 }
 
 }  // namespace
