@@ -29,7 +29,16 @@ mkdir -p "$apt_dir/cache/archives/partial"
 if ! cmp -s "$apt_dir/sources.list.new" "$apt_dir/sources.list" ||
   [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 -print -quit)" ]; then
   mv "$apt_dir/sources.list.new" "$apt_dir/sources.list"
-  apt-get "${apt_opts[@]}" update -qq >&2
+  # Lists fetched before still name the versions a cached build was made from; without any,
+  # nothing can be fetched at all.
+  if ! apt-get "${apt_opts[@]}" update -qq --error-on=any >&2; then
+    if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -print -quit)" ]; then
+      echo "web-deps: the package archive cannot be reached, and the source packages of the" \
+        "browser build's libraries come from it" >&2
+      exit 3
+    fi
+    echo "web-deps: the package archive cannot be reached; using the source lists fetched before" >&2
+  fi
 else
   rm -f "$apt_dir/sources.list.new"
 fi
@@ -64,7 +73,11 @@ work=$(mktemp -d "$cache/work.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 rm -rf "$prefix"
 mkdir -p "$prefix/include" "$prefix/lib"
-(cd "$work" && apt-get "${apt_opts[@]}" source -qq "${packages[@]}" >&2)
+if ! (cd "$work" && apt-get "${apt_opts[@]}" source -qq "${packages[@]}" >&2); then
+  echo "web-deps: the source packages could not be fetched (${packages[*]}); is the package" \
+    "archive reachable?" >&2
+  exit 3
+fi
 src() { find "$work" -maxdepth 1 -type d -name "$1-*" | head -n 1; }
 
 # Everything optimised as the game is; no threads anywhere (the page runs on one).
