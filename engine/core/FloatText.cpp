@@ -1,6 +1,7 @@
 #include "engine/core/FloatText.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,27 @@ std::string Text(F value) {
   return scientific.size() < FixedText(d).size() ? scientific : Fixed(value);
 }
 
+// Where the library has float to_chars it writes the same text at a fraction of the cost of
+// the printf search above (the fight writes the line's length every frame).
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr bool kLibraryToChars = true;
+
+template <class F>
+std::string LibraryText(F value, bool fixed) {
+  char buf[400];  // the longest fixed double, DBL_MAX's 309 digits, fits
+  const auto r = fixed ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                       : std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+#else
+constexpr bool kLibraryToChars = false;
+
+template <class F>
+std::string LibraryText(F value, bool fixed) {
+  return fixed ? Fixed(value) : Text(value);
+}
+#endif
+
 // What std::from_chars accepts in its general format: [-] digits [. digits] [e [+|-] digits],
 // with a digit before or after the point, or inf, infinity and nan (any case). Nothing else,
 // not even a leading '+' or a space.
@@ -210,10 +232,23 @@ std::string ScientificText(const ShortestDecimal& d) {
   return text + magnitude;
 }
 
-std::string FloatText(double value) { return Text(value); }
-std::string FloatText(float value) { return Text(value); }
-std::string FixedFloatText(double value) { return Fixed(value); }
-std::string FixedFloatText(float value) { return Fixed(value); }
+std::string FloatText(double value) {
+  return kLibraryToChars ? LibraryText(value, false) : Text(value);
+}
+std::string FloatText(float value) {
+  return kLibraryToChars ? LibraryText(value, false) : Text(value);
+}
+std::string FixedFloatText(double value) {
+  return kLibraryToChars ? LibraryText(value, true) : Fixed(value);
+}
+std::string FixedFloatText(float value) {
+  return kLibraryToChars ? LibraryText(value, true) : Fixed(value);
+}
+
+std::string PortableFloatText(double value) { return Text(value); }
+std::string PortableFloatText(float value) { return Text(value); }
+std::string PortableFixedFloatText(double value) { return Fixed(value); }
+std::string PortableFixedFloatText(float value) { return Fixed(value); }
 
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }

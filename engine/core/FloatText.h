@@ -1,7 +1,7 @@
 #pragma once
-// Text of floating-point numbers without std::to_chars / std::from_chars on floats, which the
-// standard libraries of the phone and browser toolchains do not ship. Only the C library's
-// printf and strtod family are used, in a way the C locale cannot change.
+// Text of floating-point numbers that does not need std::to_chars / std::from_chars on floats,
+// which the standard libraries of the phone and browser toolchains do not ship: there only the
+// C library's printf and strtod family are used, in a way the C locale cannot change.
 //
 // The output is what std::to_chars writes without a format: the shortest decimal that reads
 // back as the same value, in fixed or scientific form, whichever is shorter (fixed on a tie):
@@ -34,6 +34,12 @@ std::string FloatText(float value);
 // Round-trip digits in fixed form, as std::to_chars(..., std::chars_format::fixed) writes them.
 std::string FixedFloatText(double value);
 std::string FixedFloatText(float value);
+// The same texts by printf and strtod alone. The two above take this route only where the
+// library has no float to_chars; it is named so that it is tested where the library has one.
+std::string PortableFloatText(double value);
+std::string PortableFloatText(float value);
+std::string PortableFixedFloatText(double value);
+std::string PortableFixedFloatText(float value);
 
 // The number in the whole of text, or nothing.
 std::optional<double> ParseDouble(std::string_view text);

@@ -1,5 +1,6 @@
-// Float text without the standard library's float to_chars / from_chars: the same text as
-// they give where they exist (here), for any value, and the same strictness when reading.
+// Float text, by the library's to_chars where it has one and by printf and strtod alone where
+// it has not: the same text as to_chars gives (here), for any value, and the same strictness
+// as from_chars when reading.
 
 #include <charconv>
 #include <cmath>
@@ -27,6 +28,8 @@ void ExpectSameAsToChars(F value) {
   if (!std::isfinite(value)) return;
   ASSERT_EQ(engine::FloatText(value), Reference(value, false));
   ASSERT_EQ(engine::FixedFloatText(value), Reference(value, true));
+  ASSERT_EQ(engine::PortableFloatText(value), Reference(value, false));
+  ASSERT_EQ(engine::PortableFixedFloatText(value), Reference(value, true));
 }
 
 }  // namespace
@@ -55,6 +58,8 @@ TEST(FloatText, WritesWhatToCharsWritesForRandomValuesPowersOfTwoAndTheEnds) {
   EXPECT_EQ(engine::FloatText(1.1f), "1.1");
   EXPECT_EQ(engine::FloatText(1e-5), "1e-05");
   EXPECT_EQ(engine::FloatText(std::numeric_limits<double>::infinity()), "inf");
+  EXPECT_EQ(engine::PortableFloatText(-std::numeric_limits<float>::infinity()), "-inf");
+  EXPECT_EQ(engine::FloatText(-std::numeric_limits<float>::infinity()), "-inf");
 }
 
 TEST(FloatText, ReadsExactlyWhatFromCharsReads) {
