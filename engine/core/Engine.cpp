@@ -178,11 +178,13 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   raw->scene_ = &scenes_.GetActiveScene();
   objects_.push_back(std::move(object));
+  OnHierarchyChanged();
   if (parent) raw->transform().SetParent(&parent->transform(), false);
   return raw;
 }
 
 void Engine::OnComponentAttached(Component& c) {
+  ++componentsVersion_;
   components_.push_back(&c);
   if (building_ > 0) {
     pendingAwake_.push_back(&c);
@@ -285,6 +287,7 @@ void Engine::DestroyComponentNow(Component& c) {
   std::erase_if(owner.components_,
                 [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
   owner.ForgetLookups();
+  ++componentsVersion_;
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -324,6 +327,9 @@ void Engine::DestroyNow(GameObject& object) {
   componentsDirty_ = true;
   object.transform().DetachFromParent();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+  // The type lists and the roots may hold what was just freed.
+  ++componentsVersion_;
+  OnHierarchyChanged();
 }
 
 void Engine::Compact() {
@@ -360,6 +366,8 @@ void Engine::DestroyEverything() {
   FlushDestroys();
   objects_.clear();
   components_.clear();
+  ++componentsVersion_;
+  OnHierarchyChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,13 +375,14 @@ void Engine::DestroyEverything() {
 
 namespace {
 
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view path,
+GameObject* FindIn(const std::vector<GameObject*>& roots,
+                   const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view path,
                    bool includeInactive) {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& o : objects) {
-    if (!o->IsAlive() || o->transform().parent() || o->name() != head) continue;
-    GameObject* found = o.get();
+  for (GameObject* o : roots) {
+    if (!o->IsAlive() || o->name() != head) continue;
+    GameObject* found = o;
     if (slash != std::string_view::npos) {
       Transform* t = o->transform().Find(path.substr(slash + 1));
       found = t ? &t->gameObject() : nullptr;
@@ -391,10 +400,22 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& objects, std:
 
 }  // namespace
 
-GameObject* Engine::Find(std::string_view path) const { return FindIn(objects_, path, false); }
+const std::vector<GameObject*>& Engine::Roots() const {
+  if (rootsVersion_ != hierarchyVersion_) {
+    roots_.clear();
+    for (const auto& o : objects_)
+      if (!o->transform().parent()) roots_.push_back(o.get());
+    rootsVersion_ = hierarchyVersion_;
+  }
+  return roots_;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+  return FindIn(Roots(), objects_, path, false);
+}
 
 GameObject* Engine::FindIncludingInactive(std::string_view path) const {
-  return FindIn(objects_, path, true);
+  return FindIn(Roots(), objects_, path, true);
 }
 
 }  // namespace engine

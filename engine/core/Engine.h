@@ -104,9 +104,12 @@ class Engine {
   GameObject* FindIncludingInactive(std::string_view path) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+  // In object creation order, then attach order on each object. Answered from a list per type
+  // of the objects that carry one, made on first use and again after a component came or went,
+  // so that the game's per-frame searches do not walk every object of the scene.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
+    for (GameObject* o : ObjectsWith<T>()) {
       if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
       if (T* t = o->GetComponent<T>()) return t;
     }
@@ -116,7 +119,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
+    for (GameObject* o : ObjectsWith<T>()) {
       if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
       for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
@@ -159,6 +162,26 @@ class Engine {
   friend class GameObject;
   friend class Component;
   friend class SceneManager;
+
+  // The objects (alive when it was made) that carry a T, in creation order. Valid until the
+  // next attach or removal of a component, or the next freeing of objects: each counts up
+  // componentsVersion_, which the list is checked against.
+  template <class T>
+  const std::vector<GameObject*>& ObjectsWith() const {
+    const std::size_t type = detail::ComponentTypeId<T>();
+    if (type >= byType_.size()) byType_.resize(type + 1);
+    TypeIndex& index = byType_[type];
+    if (index.version != componentsVersion_) {
+      index.objects.clear();
+      for (const auto& o : objects_)
+        if (o->IsAlive() && o->GetComponent<T>()) index.objects.push_back(o.get());
+      index.version = componentsVersion_;
+    }
+    return index.objects;
+  }
+  // The root objects in creation order, remade after objects were made, freed or re-parented.
+  const std::vector<GameObject*>& Roots() const;
+  void OnHierarchyChanged() { ++hierarchyVersion_; }
 
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
   void RunSystems(SystemSlot slot, void (EngineSystem::*hook)());
@@ -205,6 +228,16 @@ class Engine {
   std::vector<TimedDestroy> timedDestroys_;
   int building_ = 0;
   bool componentsDirty_ = false;
+
+  struct TypeIndex {
+    std::uint64_t version = 0;
+    std::vector<GameObject*> objects;
+  };
+  std::uint64_t componentsVersion_ = 1;
+  mutable std::vector<TypeIndex> byType_;  // by detail::ComponentTypeId
+  std::uint64_t hierarchyVersion_ = 1;
+  mutable std::uint64_t rootsVersion_ = 0;
+  mutable std::vector<GameObject*> roots_;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, std::size_t> systemIndex_;

@@ -51,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnParentChanged() {
+  engine_->OnHierarchyChanged();
   // An object belongs to the scene of its root.
   if (Transform* p = transform_.parent()) {
     Scene* s = p->gameObject().scene_;

@@ -78,6 +78,14 @@ class GameObject final : public Object {
     return out;
   }
 
+  // Each T in attach order, without gathering them into a vector first; fn must not add or
+  // remove components (the walks of the UI call this for every object, every frame).
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    for (const Match& m : MatchesOf<T>())
+      if (m.object->IsAlive()) fn(static_cast<T*>(m.as));
+  }
+
   // Depth first, this object first; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

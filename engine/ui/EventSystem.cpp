@@ -64,8 +64,8 @@ std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screen) {
 }
 
 GameObject* EventSystem::TopMostObject(glm::vec2 screen) {
-  const auto hits = RaycastAll(screen);
-  return hits.empty() ? nullptr : hits.front().gameObject;
+  const auto hit = UiTree::TopMost(engine_, screen);
+  return hit ? hit->gameObject : nullptr;
 }
 
 GameObject* EventSystem::hoveredObject(int pointerId) const {

@@ -28,6 +28,29 @@ void Visit(GameObject& object, const RectFrame& frame, const CanvasGroup::Effect
   }
 }
 
+// Walk's order backwards: the canvas's last child's subtree first, the object's own graphics
+// after its children, its last graphic first. Nothing is changed on the way, so nothing is
+// copied.
+bool TopMostUnder(GameObject& object, const RectFrame& frame, const CanvasGroup::Effect& group,
+                  Canvas& canvas, glm::vec2 screen, RaycastHit& out) {
+  const auto& children = object.transform().children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    GameObject& child = (*it)->gameObject();
+    if (!child.IsAlive() || !child.activeSelf()) continue;
+    if (TopMostUnder(child, RectTransform::ChildFrame(frame, child),
+                     CanvasGroup::Combine(group, child), canvas, screen, out))
+      return true;
+  }
+  if (!group.blocksRaycasts || !frame.ContainsScreenPoint(screen)) return false;
+  Graphic* last = nullptr;
+  object.ForEachComponent<Graphic>([&](Graphic* g) {
+    if (g->isActiveAndEnabled() && g->raycastTarget) last = g;
+  });
+  if (!last) return false;
+  out = RaycastHit{last, last->gameObject(), &canvas};
+  return true;
+}
+
 }  // namespace
 
 void UiTree::Walk(Engine& engine, const std::function<void(const GraphicVisit&)>& visit) {
@@ -45,6 +68,17 @@ std::vector<RaycastHit> UiTree::RaycastAll(Engine& engine, glm::vec2 screen) {
   });
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+std::optional<RaycastHit> UiTree::TopMost(Engine& engine, glm::vec2 screen) {
+  const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder(engine);
+  RaycastHit hit;
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    GameObject& root = *(*it)->gameObject();
+    if (TopMostUnder(root, (*it)->rootFrame(), CanvasGroup::EffectOn(root), **it, screen, hit))
+      return hit;
+  }
+  return std::nullopt;
 }
 
 std::vector<ActiveText> UiTree::ActiveTexts(Engine& engine) {

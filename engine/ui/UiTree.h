@@ -5,6 +5,7 @@
 // are skipped with everything below them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class UiTree {
   // Raycast targets under a screen point, top-most first. Graphics inside a canvas group that
   // does not block raycasts are passed over.
   static std::vector<RaycastHit> RaycastAll(Engine& engine, glm::vec2 screen);
+  // The first of RaycastAll's hits, found from the top down: the walk stops at the first
+  // target under the point instead of gathering every one beneath it.
+  static std::optional<RaycastHit> TopMost(Engine& engine, glm::vec2 screen);
   // Every active, enabled text: those on canvases in draw order, then any outside a canvas.
   static std::vector<ActiveText> ActiveTexts(Engine& engine);
 };

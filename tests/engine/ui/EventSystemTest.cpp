@@ -106,6 +106,40 @@ TEST_F(EventSystemTest, TheTopMostTargetWinsBySiblingOrderThenCanvasOrder) {
   EXPECT_EQ(high, 1);
 }
 
+// The top-most object is found from the top down without gathering every hit: it must be
+// the first of all the hits wherever the pointer is, over nested, hidden, see-through and
+// overlapping parts on canvases of several orders.
+TEST_F(EventSystemTest, TheTopMostObjectIsTheFirstOfAllHitsEverywhere) {
+  engine::GameObject* panel = MakeImage("Panel", canvasObject, {-200, 0}, {500, 400});
+  MakeImage("Inner", panel, {40, 20}, {200, 150});
+  engine::GameObject* deep = MakeImage("Deep", MakeRect("Holder", panel, {-100, -80}, {10, 10}),
+                                       {0, 0}, {300, 120});  // outside its small parent
+  MakeImage("Hidden", deep, {0, 0}, {100, 100})->SetActive(false);
+  engine::GameObject* label = MakeImage("Label", panel, {0, 0}, {260, 60});
+  label->GetComponent<engine::ui::Image>()->raycastTarget = false;
+  engine::GameObject* glass = MakeImage("Glass", canvasObject, {150, 50}, {300, 300});
+  glass->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  MakeImage("UnderGlass", glass, {0, 0}, {80, 80});
+  engine::GameObject* off = MakeImage("Off", canvasObject, {100, -100}, {200, 200});
+  off->GetComponent<engine::ui::Image>()->SetEnabled(false);
+  MakeImage("OnOff", off, {0, 0}, {50, 50});
+  MakeButton("Ok", MakeCanvas("Popup", 5), {300, 100}, {120, 120}, nullptr);
+  MakeImage("Wall", MakeCanvas("Backdrop", -1), {0, 0}, {1200, 700});
+  MakeImage("Hud", MakeCanvas("Hud", 5), {-500, 250}, {200, 150});
+  Frames();
+
+  int hits = 0;
+  for (float x = -640; x <= 640; x += 20)
+    for (float y = -360; y <= 360; y += 20) {
+      const glm::vec2 at = Screen({x, y});
+      const auto all = events.RaycastAll(at);
+      engine::GameObject* expected = all.empty() ? nullptr : all.front().gameObject;
+      ASSERT_EQ(events.TopMostObject(at), expected) << x << ", " << y;
+      hits += expected != nullptr;
+    }
+  EXPECT_GT(hits, 100);
+}
+
 TEST_F(EventSystemTest, ListenersCanBeRemovedDuringTheClick) {
   std::vector<std::string> heard;
   engine::Connection second, third;
