@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BallBoxOverlap.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -301,6 +302,41 @@ bool PartsInsideTriggerBox(const btCollisionObject* trigger, const btCollisionOb
   for (int i = 0; i < compound->getNumChildShapes(); ++i)
     found.emplace_back(other, compound->getChildShape(i)->getUserIndex());
   return true;
+}
+
+// The other object's balls (a drifting leaf, the bobber) against a trigger box by geometry,
+// which costs a fraction of the narrow phase: true when each ball is clearly in or clearly
+// out (those in are added to found), false to leave the whole pair to the narrow phase.
+bool BallsJudgedAgainstTriggerBox(const btCollisionObject* trigger, const btCollisionObject* other,
+                                  std::vector<std::pair<const btCollisionObject*, int>>& found) {
+  if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const auto* box = static_cast<const btBoxShape*>(trigger->getCollisionShape());
+  const glm::vec3 core = ToGlm(box->getHalfExtentsWithoutMargin());
+  const float rounding = box->getMargin();
+  const btTransform& pose = trigger->getWorldTransform();
+  const std::size_t before = found.size();
+  auto judge = [&](const btCollisionShape* shape, const btTransform& at, int part) {
+    if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return false;
+    const float radius = static_cast<const btSphereShape*>(shape)->getRadius();
+    switch (JudgeBallAgainstBox(ToGlm(pose.invXform(at.getOrigin())), radius, core, rounding)) {
+      case BallBoxOverlap::Overlap: found.emplace_back(other, part); return true;
+      case BallBoxOverlap::Apart: return true;
+      case BallBoxOverlap::Unsure: break;
+    }
+    return false;
+  };
+  bool judged = true;
+  if (other->getUserIndex() >= 0) {
+    judged = judge(other->getCollisionShape(), other->getWorldTransform(), other->getUserIndex());
+  } else {
+    const auto* compound = static_cast<const btCompoundShape*>(other->getCollisionShape());
+    for (int i = 0; i < compound->getNumChildShapes() && judged; ++i)
+      judged = judge(compound->getChildShape(i),
+                     other->getWorldTransform() * compound->getChildTransform(i),
+                     compound->getChildShape(i)->getUserIndex());
+  }
+  if (!judged) found.resize(before);
+  return judged;
 }
 
 }  // namespace
@@ -702,7 +738,8 @@ struct PhysicsWorld::Impl {
       OverlapCollector overlaps;
       overlaps.self = self;
       // A bobber deep inside a zone is the usual case, and the costliest for the narrow phase.
-      if (!PartsInsideTriggerBox(self, other, overlaps.found))
+      if (!PartsInsideTriggerBox(self, other, overlaps.found) &&
+          !BallsJudgedAgainstTriggerBox(self, other, overlaps.found))
         world->contactPairTest(const_cast<btCollisionObject*>(self),
                                const_cast<btCollisionObject*>(other), overlaps);
       for (auto& [object, index] : overlaps.found) {
