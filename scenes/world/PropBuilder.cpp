@@ -173,7 +173,9 @@ struct BoatLines {
         glm::pi<float>() * (static_cast<float>(k) / static_cast<float>(kAround) - 0.5f);
     const float w = std::max(0.f, HalfWidth(z) - inset);
     const float top = Sheer(z), low = Keel(z) + inset;
-    const float c = std::cos(phi);
+    // At the gunwales cos(±pi/2) comes out a hair below zero in floats, and a fractional
+    // power of a negative number is NaN: the top edge would vanish.
+    const float c = std::max(0.f, std::cos(phi));
     return glm::vec3(w * std::sin(phi), top - (top - low) * std::pow(c, 0.6f), z);
   }
   // Half the beam where the outer skin meets y = 0; 0 where the keel is out of the water.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -64,6 +65,12 @@ TEST_P(EachLocation, BuildsCleanlyWithWhatTheMatchLooksFor) {
     EXPECT_GT(r->mesh->triangleCount(), 0u) << r->gameObject()->Path();
     EXPECT_EQ(r->mesh->normals.size(), r->mesh->positions.size()) << r->gameObject()->Path();
     EXPECT_EQ(r->mesh->colors.size(), r->mesh->positions.size()) << r->gameObject()->Path();
+    // A NaN corner silently drops every triangle that uses it: the shape draws with holes.
+    const auto broken =
+        std::count_if(r->mesh->positions.begin(), r->mesh->positions.end(), [](const glm::vec3& v) {
+          return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z);
+        });
+    EXPECT_EQ(broken, 0) << r->gameObject()->Path();
   }
   const std::size_t triangles = scenes::MeshShapes::TriangleCount(*b.world.root);
   EXPECT_LT(triangles, kTriangleBudget);
