@@ -126,9 +126,11 @@ cp "$imgui"/*.h "$prefix/include/imgui/"
 # Header-only and stb: the host's headers; stb's writer is compiled once here.
 cp -r /usr/include/glm /usr/include/nlohmann "$prefix/include/"
 mkdir -p "$prefix/include/stb"
-cp /usr/include/stb/stb_image_write.h /usr/include/stb/stb_image.h "$prefix/include/stb/"
-# (The engine compiles stb's image reader itself, with its own limits.)
-printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >"$work/stb.c"
+cp /usr/include/stb/stb_image_write.h /usr/include/stb/stb_image.h /usr/include/stb/stb_truetype.h \
+  "$prefix/include/stb/"
+# (The engine compiles stb's image reader itself, with its own limits. Dear ImGui keeps a
+# private copy of the font reader; the front end checks font files with the shared one.)
+printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n' >"$work/stb.c"
 emcc -O2 -I"$prefix/include/stb" -c "$work/stb.c" -o "$work/stb.o"
 emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
 
