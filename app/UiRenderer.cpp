@@ -564,9 +564,11 @@ engine::ui::Rect UiRenderer::DrawAdOverlay(const std::string& caption, glm::vec2
   style.alignment = engine::ui::TextAnchor::MiddleCenter;
   DrawText(dl, caption, frame, style);
 
-  // The close button, top right, in engine pixels for the hit test.
-  const float size = 56.f * s, margin = 20.f * s;
-  const engine::ui::Rect close{width_ - margin - size, height_ - margin - size, size, size};
+  // The close button sits in the panel's own top-right corner: in the screen's corner it
+  // covered the end of the purse. Engine pixels (y up) for the hit test.
+  const float size = 56.f * s, inset = 12.f * s;
+  const engine::ui::Rect close{panelMin.x + panelSize.x - inset - size,
+                               height_ - panelMin.y - inset - size, size, size};
   const bool over = close.Contains(pointer);
   const glm::vec2 min = ToImGui({close.x, close.y + close.height});
   const Color fill = over && pressed ? Color(0.55f, 0.58f, 0.62f, 1)

@@ -134,7 +134,8 @@ TEST_F(WindowRun, InjectedClicksGoThroughTheWindowsInputPathAtAnyWindowSize) {
 
 TEST_F(WindowRun, TheStandInAdCoversTheGameUntilItsCloseButtonIsClicked) {
   // The "Ad" button (400 right of, 300 below the centre) plays a 3 s ad; a click on "Click
-  // me" while it shows must not reach the game; the close button sits in the top right.
+  // me" while it shows must not reach the game; the close button sits in the top right corner
+  // of the ad's panel.
   const auto shot = Temp("ad.png");
   const auto r = Run("--scene frontend-test --frames 13 --state --screenshot " + shot.string() +
                      " --click 1040,660@2 --click 470,560@7");
@@ -152,7 +153,7 @@ TEST_F(WindowRun, TheStandInAdCoversTheGameUntilItsCloseButtonIsClicked) {
   std::filesystem::remove(save_);
   const auto closed =
       Run("--scene frontend-test --frames 16 --state --click 1040,660@2 "
-          "--click 1232,48@8");
+          "--click 910,310@8");
   ASSERT_EQ(closed.exitCode, 0) << closed.out;
   state = testsupport::LastJsonLine(closed.out);
   EXPECT_EQ(state["prefs"]["frontendTestAd"], "closed early") << closed.out;
