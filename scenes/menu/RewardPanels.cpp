@@ -168,6 +168,10 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   e.CreateGameObject("Notifications")->AddComponent<DailyReward::Tarn_Notifications>();
 
   const UiBuilder::Modal modal = RewardModal(ui, menu, "DailyRewardPanel", {1000.f, 560.f});
+  // Centred, the box's top-right corner ran 10 units under the purse on a wide screen; the box
+  // and its button sit this much lower so the purse stays clear of it.
+  constexpr float kDrop = 16.f;
+  engine::ui::RectTransform::Of(*modal.box).SetAnchoredPosition({0.f, -kDrop});
   auto* panel = modal.root->AddComponent<DailyReward::DailyRewardUIHandler>();
   panel->panel = modal.root;
   ui.Label("Title", modal.box, "dailyRewardTitle", a::kTop, {0.f, -20.f}, {700.f, 64.f}, 44,
@@ -203,7 +207,7 @@ void BuildDailyReward(UiBuilder& ui, MenuSceneParts& menu, RewardPanelTexts& tex
   panel->DailyCount = ui.Text("DailyCount", modal.box, a::kCenter, {0.f, -125.f}, {300.f, 56.f}, 44,
                               TextAnchor::MiddleCenter, palette::kTextGold);
   ui.Label("Hint", modal.box, "dailyRewardHint", a::kCenter, {0.f, -170.f}, {900.f, 40.f}, 24);
-  ui.Button("CollectButton", modal.root, a::kCenter, {0.f, -232.f}, {300.f, 76.f},
+  ui.Button("CollectButton", modal.root, a::kCenter, {0.f, -232.f - kDrop}, {300.f, 76.f},
             palette::kButtonGo, "dailyRewardCollect", 32)
       ->onClick.Connect(panel, &DailyReward::DailyRewardUIHandler::OnCloseClick);
   modal.root->SetActive(false);

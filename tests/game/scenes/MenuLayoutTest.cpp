@@ -206,6 +206,11 @@ TEST(MenuLayout, APopUpHidesTheWordsUnderIt) {
     run.Click("MenuCanvas/MessageBox/OkButton");
     run.Seconds(1.2);
     ExpectHides(run, "MenuCanvas/DailyRewardPanel", "MenuCanvas/DailyRewardPanel/Box", at);
+    // The purse is drawn over the panel, so it must not cover any of it.
+    ExpectApart(run, {"MenuCanvas/Money", "MenuCanvas/DailyRewardPanel/Box"}, size, at);
+    EXPECT_TRUE(Inside(Drawn(run, "MenuCanvas/DailyRewardPanel/CollectButton"),
+                       Drawn(run, "MenuCanvas/DailyRewardPanel/Box")))
+        << at;
     run.Click("MenuCanvas/DailyRewardPanel/CollectButton");
     run.Frames(2);
     // What a locked card of free fishing needs, over the cards.
