@@ -180,9 +180,10 @@ GameHud GameHud::Build(engine::Engine& e, GameController& match, Band goodBand) 
   Upright(clock, a::kTopRight, {-16.f, -112.f});
 
   // ---- Tension bar and its warnings, right edge. -----------------------------------------
-  // Between the fishing button below and the pause button above.
-  const UiBuilder::Bar tension = ui.ValueBar("TensionBar", root, a::kRight, {-40.f, 85.f},
-                                             {46.f, 340.f}, true, kBarBack, engine::colors::green);
+  // Between the fishing button below and the pause button above, with room over its top for
+  // the caution sign.
+  const UiBuilder::Bar tension = ui.ValueBar("TensionBar", root, a::kRight, {-40.f, 65.f},
+                                             {46.f, 300.f}, true, kBarBack, engine::colors::green);
   engine::GameObject* band =
       Span(e, "GoodBand", tension.slider->gameObject(), {0.f, goodBand.low}, {1.f, goodBand.high});
   auto* bandImage = band->AddComponent<engine::ui::Image>();

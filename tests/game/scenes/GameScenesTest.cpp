@@ -501,11 +501,23 @@ TEST(GameScene, TheHudsBlocksFitWithoutOverlapOnEveryScreenShape) {
       run.e.prefs().SetInt("leftHanded", left ? 1 : 0);
       StartMatch(run, 0, 0);
       run.Click("HUD/MessageBox/OkButton");
-      for (const char* shown : {"HUD/FishCard", "HUD/CastingSlider/Track"})
+      for (const char* shown :
+           {"HUD/FishCard", "HUD/CastingSlider/Track", "HUD/TensionBar/Caution"})
         run.e.FindIncludingInactive(shown)->SetActive(true);
       run.Frames(2);
       const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
                              (left ? " left-handed" : "");
+      // The caution sign over the tension bar's top end comes in the fight, beside the bar: it
+      // must keep clear of everything else (it once sat on the pause button).
+      const engine::ui::Rect caution =
+          engine::ui::RectTransform::Of(*run.e.FindIncludingInactive("HUD/TensionBar/Caution"))
+              .screenRect();
+      for (const std::string& path : blocks) {
+        if (path == "HUD/TensionBar") continue;
+        const engine::ui::Rect other =
+            engine::ui::RectTransform::Of(*run.e.FindIncludingInactive(path)).screenRect();
+        EXPECT_FALSE(Overlap(caution, other)) << "the caution sign and " << path << " at " << at;
+      }
       std::vector<engine::ui::Rect> rects;
       for (const std::string& path : blocks) {
         const engine::ui::Rect r =
