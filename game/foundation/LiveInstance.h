@@ -35,4 +35,12 @@ T* WiredOrFound(const engine::Ref<T>& wired) {
   return current ? current->FindObjectOfType<T>(true) : nullptr;
 }
 
+// The same, searching the given engine's active objects only: for a child that may be used
+// before any parent has laid it out (a shop's items and views).
+template <class T>
+T* WiredOrFound(const engine::Ref<T>& wired, const engine::Engine& e) {
+  if (T* live = wired.get()) return live;
+  return e.FindObjectOfType<T>();
+}
+
 }  // namespace Tarn::Utils

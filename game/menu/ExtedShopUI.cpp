@@ -1,11 +1,12 @@
 #include "game/menu/ExtedShopUI.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/menu/module/ShopCounter.h"
 
 void ExtedShopUI::SetData() {
   ShopUI::SetData();
-  auto* seller = Tarn::Module::Shop::ShopCounter::Of(shop, engine());
+  auto* seller = Tarn::Utils::WiredOrFound(shop, engine());
   engine::ui::RectTransform* strip = containerTransform.get();
   if (!seller || !strip) return;
   const int n = seller->GetItemsCount();

@@ -50,7 +50,7 @@ void ExtendShopUIElement::UpdateData() {
     t->SetText(Localized(shown->GetIsChoosed() ? "shopChosen" : "shopChoose"));
   }
   if (engine::ui::Text* t = costText.get()) t->gameObject()->SetActive(!bought);
-  if (auto* seller = dynamic_cast<ExtendShop*>(Tarn::Module::Shop::ShopCounter::Of(shop, engine())))
+  if (auto* seller = dynamic_cast<ExtendShop*>(Tarn::Utils::WiredOrFound(shop, engine())))
     if (engine::ui::Button* b = buyButton.get())
       if (auto* face = b->GetComponent<engine::ui::Image>())
         face->SetColor(shown->GetIsChoosed() || !bought ? seller->choosedColor
@@ -71,5 +71,5 @@ void ExtendShopUIElement::OnBuyButtonClick() {
     // Short of money: nothing paid, nothing owned, and the player is told so.
     ShowMessage(engine(), Localized("shopNotEnoughMoney"));
   }
-  if (auto* seller = Tarn::Module::Shop::ShopCounter::Of(shop, engine())) seller->Init();
+  if (auto* seller = Tarn::Utils::WiredOrFound(shop, engine())) seller->Init();
 }

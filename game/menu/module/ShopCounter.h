@@ -2,8 +2,9 @@
 // What the items and views of a shop may ask of the shop that holds them: the balance, the
 // items and a full redraw. The shop hands each child this reference as it lays them out, so a
 // child never needs the shop's own type and two shops in one scene never answer for each other.
+// A child used before any shop laid it out asks the first shop of the scene
+// (`Tarn::Utils::WiredOrFound(shop, engine())`).
 
-#include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -18,13 +19,6 @@ class ShopCounter : public engine::Component {
   virtual ShopItem* GetItemById(int id) const = 0;
   virtual int GetItemsCount() const = 0;
   virtual void Init() = 0;
-
-  // The shop a child was given, else (a child used before any shop laid it out) the first shop
-  // of the loaded scenes.
-  static ShopCounter* Of(const engine::Ref<ShopCounter>& given, const engine::Engine& e) {
-    if (ShopCounter* s = given.get()) return s;
-    return e.FindObjectOfType<ShopCounter>();
-  }
 };
 
 }  // namespace Tarn::Module::Shop

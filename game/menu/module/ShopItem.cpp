@@ -18,7 +18,7 @@ void ShopItem::SetIsBought(bool value) {
 
 bool ShopItem::TryBuy() {
   if (isBought()) return false;
-  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine());
   const int balance = seller ? seller->money() : engine().prefs().GetInt("money", 0);
   if (balance < cost) return false;
   PlayerData* profile = Tarn::Utils::LiveInstance(PlayerData::instance, engine());

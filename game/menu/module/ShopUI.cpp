@@ -1,12 +1,13 @@
 #include "game/menu/module/ShopUI.h"
 
+#include "game/foundation/LiveInstance.h"
 #include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopUIElement.h"
 
 namespace Tarn::Module::Shop {
 
 void ShopUI::SetData() {
-  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine());
   const int count = seller ? seller->GetItemsCount() : 0;
   for (std::size_t id = 0; id < elements.size(); ++id)
     if (ShopUIElement* element = elements[id].get()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopItem.h"
 
@@ -26,7 +27,7 @@ void ShopUIElement::UpdateData() {
   SetText(costText.get(), std::to_string(shown->cost));
   SetText(nameText.get(), shown->name);
   if (engine::ui::Button* b = buyButton.get()) {
-    ShopCounter* seller = ShopCounter::Of(shop, engine());
+    ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine());
     const int balance = seller ? seller->money() : engine().prefs().GetInt("money", 0);
     b->interactable = shown->isBought() || balance >= shown->cost;
   }
@@ -35,7 +36,7 @@ void ShopUIElement::UpdateData() {
 
 void ShopUIElement::OnBuyButtonClick() {
   if (ShopItem* shown = item.get()) shown->Buy();
-  if (ShopCounter* seller = ShopCounter::Of(shop, engine())) seller->Init();
+  if (ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine())) seller->Init();
 }
 
 }  // namespace Tarn::Module::Shop

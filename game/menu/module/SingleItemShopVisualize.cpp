@@ -1,6 +1,7 @@
 #include "game/menu/module/SingleItemShopVisualize.h"
 
 #include "engine/ui/Button.h"
+#include "game/foundation/LiveInstance.h"
 #include "game/menu/module/ShopCounter.h"
 #include "game/menu/module/ShopItem.h"
 
@@ -16,7 +17,7 @@ void SingleItemShopVisualize::Start() {
 }
 
 void SingleItemShopVisualize::ChangeItem(int amount) {
-  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine());
   const int count = seller ? seller->GetItemsCount() : 0;
   if (count == 0) return;
   curItemId += amount;
@@ -31,7 +32,7 @@ void SingleItemShopVisualize::UpdateData() {
   ShopItem* shown = item.get();
   if (engine::ui::Button* b = buyButton.get(); b && shown)
     b->gameObject()->SetActive(!shown->isBought());
-  ShopCounter* seller = ShopCounter::Of(shop, engine());
+  ShopCounter* seller = Tarn::Utils::WiredOrFound(shop, engine());
   if (!seller) return;
   for (int i = 0; i < seller->GetItemsCount(); ++i)
     if (ShopItem* each = seller->GetItemById(i)) each->gameObject()->SetActive(i == curItemId);
